@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace platform {
+
+// An open file or folder, for what the standard streams cannot do: flushing to the disk and locking. Every
+// failure throws std::system_error, naming the file.
+class FileDescriptor {
+public:
+    // The flags are those of open(2).
+    FileDescriptor(std::filesystem::path file, int flags);
+    ~FileDescriptor();
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    void Write(std::string_view bytes);
+    void Sync();
+    // False when somebody else holds the lock. It ends with this object, or with the process.
+    bool TryLock();
+
+private:
+    [[noreturn]] void Fail(const char* action) const;
+
+    std::filesystem::path m_file;
+    int m_descriptor;
+};
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#include "platform/storage/Files.h"
+
+#include <system_error>
+
+#include <fcntl.h>
+
+#include "platform/storage/FileDescriptor.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+void ReplaceFile(const fs::path& file, std::string_view contents) {
+    const fs::path draft = fs::path(file) += ".new";
+    FileDescriptor output(draft, O_WRONLY | O_CREAT | O_TRUNC);
+    try {
+        output.Write(contents);
+        output.Sync();
+        fs::rename(draft, file);
+    } catch (const std::system_error&) {
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        throw;
+    }
+    // The rename itself survives a power cut only once the folder is flushed.
+    FileDescriptor(fs::absolute(file).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
+}
+
+}  // namespace platform

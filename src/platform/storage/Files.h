@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace platform {
+
+// Gives the file new contents so that a crash or a full disk leaves either the old ones or the new, never a
+// mixture: the bytes are written beside it, flushed to the disk and renamed over it. The folder must exist.
+// Throws std::system_error, naming the file.
+void ReplaceFile(const std::filesystem::path& file, std::string_view contents);
+
+}  // namespace platform

@@ -1,0 +1,8 @@
+#!/bin/bash
+# Installs what is missing, builds everything and runs all tests. Arguments go to CTest: try -R Physics.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+tools/install-packages.sh run test
+tools/build.sh release
+ctest --test-dir build/release --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"
