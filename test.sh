@@ -5,4 +5,4 @@ cd "$(dirname "$0")"
 
 tools/install-packages.sh run test
 tools/build.sh release
-ctest --test-dir build/release --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"
+ctest --preset release --parallel "$(nproc)" "$@"

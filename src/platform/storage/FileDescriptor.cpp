@@ -1,5 +1,6 @@
 #include "platform/storage/FileDescriptor.h"
 
+#include <array>
 #include <cerrno>
 #include <system_error>
 #include <utility>
@@ -13,7 +14,8 @@ namespace platform {
 
 namespace {
 constexpr mode_t kNewFileMode = 0666;
-}
+constexpr std::size_t kReadBlock = 16 * 1024;
+}  // namespace
 
 FileDescriptor::FileDescriptor(std::filesystem::path file, int flags)
     : m_file(std::move(file)), m_descriptor(::open(m_file.c_str(), flags | O_CLOEXEC, kNewFileMode)) {
@@ -22,6 +24,19 @@ FileDescriptor::FileDescriptor(std::filesystem::path file, int flags)
 
 FileDescriptor::~FileDescriptor() {
     ::close(m_descriptor);
+}
+
+std::string FileDescriptor::ReadToEnd() {
+    std::string bytes;
+    std::array<char, kReadBlock> block;
+    while (const ssize_t count = ::read(m_descriptor, block.data(), block.size())) {
+        if (count > 0) {
+            bytes.append(block.data(), static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            Fail("read");
+        }
+    }
+    return bytes;
 }
 
 void FileDescriptor::Write(std::string_view bytes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -15,6 +16,7 @@ public:
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
 
+    std::string ReadToEnd();
     void Write(std::string_view bytes);
     void Sync();
     // False when somebody else holds the lock. It ends with this object, or with the process.

@@ -10,6 +10,10 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
+std::string ReadFile(const fs::path& file) {
+    return FileDescriptor(file, O_RDONLY).ReadToEnd();
+}
+
 void ReplaceFile(const fs::path& file, std::string_view contents) {
     const fs::path draft = fs::path(file) += ".new";
     FileDescriptor output(draft, O_WRONLY | O_CREAT | O_TRUNC);

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace platform {
+
+// All the bytes of the file. Throws std::system_error, naming it.
+std::string ReadFile(const std::filesystem::path& file);
 
 // Gives the file new contents so that a crash or a full disk leaves either the old ones or the new, never a
 // mixture: the bytes are written beside it, flushed to the disk and renamed over it. The folder must exist.
