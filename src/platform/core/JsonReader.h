@@ -42,6 +42,7 @@ protected:
     };
 
     void ReadField(std::string_view name, const Json& json, const TypeInfo& type, void* record);
+    const std::string& Place() const { return m_place; }
     void Expect(bool holds, std::string_view expected) const;
     [[noreturn]] void Fail(std::string_view problem) const;
 

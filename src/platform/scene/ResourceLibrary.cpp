@@ -1,0 +1,70 @@
+#include "platform/scene/ResourceLibrary.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "platform/scene/Resources.h"
+
+namespace platform {
+
+ResourceSource FolderSource(std::filesystem::path folder) {
+    return [folder = std::move(folder)](const std::string& fileName) -> std::optional<std::string> {
+        const std::filesystem::path relative = std::filesystem::path(fileName).lexically_normal();
+        if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") return std::nullopt;
+        std::ifstream file(folder / relative, std::ios::binary);
+        if (!file) return std::nullopt;
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        return std::move(bytes).str();
+    };
+}
+
+ResourceLibrary::ResourceLibrary(ResourceSource source, Fallback fallback)
+    : m_source(std::move(source)), m_fallback(std::move(fallback)) {}
+
+std::shared_ptr<Asset> ResourceLibrary::Load(std::string_view path) {
+    if (const auto given = m_given.find(path); given != m_given.end()) return given->second;
+    if (const auto loaded = m_loaded.find(path); loaded != m_loaded.end()) return loaded->second;
+    if (std::shared_ptr<Asset> asset = Read(std::string(path))) {
+        return m_loaded.emplace(path, std::move(asset)).first->second;
+    }
+    return m_fallback ? m_fallback(path) : nullptr;
+}
+
+void ResourceLibrary::Put(std::string path, std::shared_ptr<Asset> asset) {
+    m_given[std::move(path)] = std::move(asset);
+}
+
+void ResourceLibrary::ReleaseUnused() {
+    // Releasing a template may leave what it used unused in turn.
+    while (std::erase_if(m_loaded, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0) {
+    }
+}
+
+std::shared_ptr<Asset> ResourceLibrary::Read(const std::string& path) {
+    if (std::ranges::find(m_reading, path) != m_reading.end()) {
+        throw ResourceError(fmt::format("a cycle: {} -> {}", fmt::join(m_reading, " -> "), path));
+    }
+    for (const auto& [extension, load] : Resources::Loaders()) {
+        std::optional<std::string> bytes = m_source(path + extension);
+        if (!bytes) continue;
+        m_reading.push_back(path);
+        try {
+            const std::string name = path.substr(path.rfind('/') + 1);
+            std::shared_ptr<Asset> asset = load({name, std::move(*bytes), *this});
+            asset->SetName(name);
+            m_reading.pop_back();
+            return asset;
+        } catch (const std::exception& error) {
+            m_reading.pop_back();
+            throw ResourceError(fmt::format("{}{}: {}", path, extension, error.what()));
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace platform
