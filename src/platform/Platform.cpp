@@ -1,7 +1,23 @@
 #include "platform/Platform.h"
 
+#include <memory>
+#include <utility>
+
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Grid.h"
+#include "platform/scene/Resources.h"
+
 namespace platform {
 
-void RegisterPlatform() {}
+void RegisterPlatform() {
+    TypeRegistry::Add<AnimationClip, Animator, AnimatorController>();
+    TypeRegistry::Add<BoxCollider, BoxCollider2D, Grid>();
+    TypeRegistry::Add<AudioSource>();
+    Resources::AddLoader({".ogg", [](ResourceFile file) { return std::make_shared<AudioClip>(std::move(file.Bytes)); }});
+}
 
 }  // namespace platform

@@ -57,10 +57,12 @@ public:
     AnimatorStateInfo NextState() const;
 
 protected:
-    void OnUpdate() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
+    class Stage;
+
     struct Playhead {
         std::size_t State = 0;
         Rig::Binding Binding;
@@ -74,6 +76,7 @@ private:
     AnimatorStateInfo InfoOf(const Playhead& playhead) const;
     std::optional<std::size_t> FindState(std::string_view name) const;
 
+    void Step();
     Playhead Enter(std::size_t state);
     void FadeTo(std::size_t state, float seconds);
     void Advance(Playhead& playhead, float seconds, std::vector<AnimationEvent>& reached) const;
@@ -90,6 +93,7 @@ private:
     std::optional<Playhead> m_next;
     float m_fadeSeconds = 0;
     float m_fadeWeight = 0;
+    bool m_isStaged = false;
 };
 
 }  // namespace platform

@@ -32,7 +32,7 @@ public:
     static void Install(std::unique_ptr<AudioDriver> driver);
 
     // Null when the clip cannot be played; the driver logs why.
-    virtual std::unique_ptr<Voice> Play(const AudioClip& clip, const Playback& playback) = 0;
+    virtual std::unique_ptr<Voice> Play(const std::shared_ptr<AudioClip>& clip, const Playback& playback) = 0;
 };
 
 }  // namespace platform

@@ -21,9 +21,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Voice> NullAudioDriver::Play(const AudioClip& clip, const Playback& playback) {
+std::unique_ptr<Voice> NullAudioDriver::Play(const std::shared_ptr<AudioClip>& clip, const Playback& playback) {
     return std::make_unique<SilentVoice>(playback.Loop ? std::numeric_limits<double>::infinity()
-                                                       : clip.Length() - playback.Start);
+                                                       : clip->Length() - playback.Start);
 }
 
 }  // namespace platform

@@ -9,7 +9,7 @@ namespace platform {
 // Plays in silence: each sound lasts as long on the frame clock as it would have been heard.
 class NullAudioDriver : public AudioDriver {
 public:
-    std::unique_ptr<Voice> Play(const AudioClip& clip, const Playback& playback) override;
+    std::unique_ptr<Voice> Play(const std::shared_ptr<AudioClip>& clip, const Playback& playback) override;
 };
 
 }  // namespace platform

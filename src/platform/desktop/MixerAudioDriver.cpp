@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <map>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -56,13 +56,14 @@ public:
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
 
-    // Empty for a file that cannot be decoded, which is reported once.
-    std::span<Uint8> Samples(const std::filesystem::path& file) {
-        const auto [entry, isNew] = m_decoded.try_emplace(file);
+    // Empty for a clip that cannot be decoded, which is reported once.
+    std::span<Uint8> Samples(const std::shared_ptr<AudioClip>& clip) {
+        const auto [entry, isNew] = m_decoded.try_emplace(clip);
         Chunk& chunk = entry->second;
         if (isNew) {
-            chunk.reset(Mix_LoadWAV(file.c_str()));
-            if (!chunk) Log::Error(fmt::format("Cannot play {}: {}", file.string(), Mix_GetError()));
+            const std::string& bytes = clip->Encoded();
+chunk.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+            if (!chunk) Log::Error(fmt::format("Cannot play {}: {}", clip->Name(), Mix_GetError()));
         }
         return chunk ? std::span(chunk->abuf, chunk->alen) : std::span<Uint8>();
     }
@@ -84,7 +85,7 @@ public:
     }
 
 private:
-    std::map<std::filesystem::path, Chunk> m_decoded;
+    std::map<std::shared_ptr<AudioClip>, Chunk> m_decoded;
     std::vector<bool> m_taken;
 };
 
@@ -131,8 +132,8 @@ void MixerAudioDriver::InstallIfAvailable() {
 
 MixerAudioDriver::MixerAudioDriver() : m_device(std::make_shared<Device>()) {}
 
-std::unique_ptr<Voice> MixerAudioDriver::Play(const AudioClip& clip, const Playback& playback) {
-    const std::span<Uint8> samples = m_device->Samples(clip.File());
+std::unique_ptr<Voice> MixerAudioDriver::Play(const std::shared_ptr<AudioClip>& clip, const Playback& playback) {
+    const std::span<Uint8> samples = m_device->Samples(clip);
     if (samples.empty()) return nullptr;
     return std::make_unique<Channel>(m_device, samples, playback);
 }

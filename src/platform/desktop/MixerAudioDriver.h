@@ -15,7 +15,7 @@ public:
     // Throws when there is no sound device.
     MixerAudioDriver();
 
-    std::unique_ptr<Voice> Play(const AudioClip& clip, const Playback& playback) override;
+    std::unique_ptr<Voice> Play(const std::shared_ptr<AudioClip>& clip, const Playback& playback) override;
 
 private:
     class Device;

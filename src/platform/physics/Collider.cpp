@@ -1,0 +1,14 @@
+#include "platform/physics/Collider.h"
+
+#include "platform/core/Runtime.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace platform {
+
+void Collider::Describe(TypeBuilder<Collider>& type) { type.Field("IsTrigger", &Collider::IsTrigger); }
+
+void Collider::OnEnable() { Runtime::Slot<PhysicsWorld>().Add(*this); }
+
+void Collider::OnDisable() { Runtime::Slot<PhysicsWorld>().Remove(*this); }
+
+}  // namespace platform

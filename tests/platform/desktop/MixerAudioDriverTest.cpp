@@ -1,0 +1,184 @@
+#include "platform/desktop/MixerAudioDriver.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gmock/gmock.h>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Resources.h"
+#include "support/RuntimeTest.h"
+
+namespace platform {
+namespace {
+
+// Left and right in turn.
+using Samples = std::vector<std::int16_t>;
+constexpr std::size_t kSamplesPerSecond = 2 * 44100;
+constexpr double kFullScale = 32768;
+
+// Listens to what the mixer hands to the device.
+class Recorder {
+public:
+    static Samples Record(double seconds) {
+        Recorder recorder;
+        const auto wanted = static_cast<std::size_t>(seconds * kSamplesPerSecond);
+        Mix_SetPostMix(&Recorder::Hear, &recorder);
+        {
+            std::unique_lock lock(recorder.m_mutex);
+            EXPECT_TRUE(recorder.m_grown.wait_for(lock, std::chrono::minutes(1), [&] { return recorder.m_heard.size() >= wanted; }));
+        }
+        Mix_SetPostMix(nullptr, nullptr);
+        return recorder.m_heard;
+    }
+
+private:
+    static void Hear(void* self, Uint8* stream, int bytes) {
+        auto& recorder = *static_cast<Recorder*>(self);
+        const auto* samples = reinterpret_cast<const std::int16_t*>(stream);
+        const std::lock_guard lock(recorder.m_mutex);
+        recorder.m_heard.insert(recorder.m_heard.end(), samples, samples + bytes / 2);
+        recorder.m_grown.notify_one();
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_grown;
+    Samples m_heard;
+};
+
+Samples Decode(const std::filesystem::path& file) {
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk) throw std::runtime_error(Mix_GetError());
+    const auto* first = reinterpret_cast<const std::int16_t*>(chunk->abuf);
+    Samples samples(first, first + chunk->alen / 2);
+    Mix_FreeChunk(chunk);
+    return samples;
+}
+
+int Peak(std::span<const std::int16_t> samples) {
+    const auto [lowest, highest] = std::ranges::minmax(samples);
+    return std::max<int>(-lowest, highest);
+}
+
+// Of the loudest fifth of a second, in decibels below full scale.
+double Loudness(const Samples& samples) {
+    constexpr std::size_t kWindow = kSamplesPerSecond / 5;
+    std::int64_t energy = 0;
+    std::int64_t highest = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        energy += samples[i] * samples[i] - (i >= kWindow ? samples[i - kWindow] * samples[i - kWindow] : 0);
+        highest = std::max(highest, energy);
+    }
+    return 10 * std::log10(static_cast<double>(highest) / kWindow / (kFullScale * kFullScale));
+}
+
+class Mixer : public support::RuntimeTest {
+protected:
+    ~Mixer() override { SDL_ResetHint(SDL_HINT_AUDIODRIVER); }
+
+    static void Open(const char* device = "dummy") {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, device, SDL_HINT_OVERRIDE);
+        MixerAudioDriver::InstallIfAvailable();
+    }
+
+    static Ref<AudioSource> Source(const std::string& name, bool loop) {
+        const Ref<AudioSource> source = SceneObject::Create(name)->AddComponent<AudioSource>();
+        source->SetClip(Resources::Require<AudioClip>("Sound/" + name));
+        source->SetLoop(loop);
+        return source;
+    }
+
+    static std::filesystem::path SoundFolder() { return Runtime::ExecutableFolder() / "resources/Sound"; }
+};
+
+TEST_F(Mixer, ASourceIsHeardUnlessMutedOrGone) {
+    Open();
+    const auto source = Source("ClickTower", true);
+    source->Play();
+    const int peak = Peak(Recorder::Record(0.25));
+    EXPECT_GT(peak, kFullScale / 10);
+
+    source->SetMute(true);
+    EXPECT_EQ(Peak(Recorder::Record(0.25)), 0);
+    EXPECT_TRUE(source->IsPlaying());
+
+    source->SetVolume(0.5f);
+    source->SetMute(false);
+    EXPECT_NEAR(Peak(Recorder::Record(0.25)), peak / 2.0, 2);
+
+    source->Object().Destroy();
+    Step();
+    EXPECT_EQ(Peak(Recorder::Record(0.05)), 0);
+}
+
+TEST_F(Mixer, ALoopStartedPartWayThroughRepeatsTheWholeClipWithoutAGap) {
+    Open();
+    const auto source = Source("ClickTower", true);
+    source->SetPosition(0.1f);
+    source->Play();
+
+    const Samples clip = Decode(SoundFolder() / "ClickTower.ogg");
+    Samples twice = clip;
+    twice.insert(twice.end(), clip.begin(), clip.end());
+    const Samples heard = Recorder::Record(3.1 * source->Clip()->Length());
+    EXPECT_FALSE(std::ranges::search(heard, twice).empty());
+}
+
+TEST_F(Mixer, ManySoundAtOnceAndAFinishedSourceNeverStopsAnother) {
+    Open();
+    const auto finished = Source("Main", false);
+    finished->SetPosition(finished->Clip()->Length() - 0.02f);
+    finished->Play();
+    Recorder::Record(0.1);
+    EXPECT_FALSE(finished->IsPlaying());
+
+    std::vector<Ref<AudioSource>> sources;
+    for (int i = 0; i < 50; ++i) sources.emplace_back(Source("AttackTower", true))->Play();
+    finished->Stop();
+    for (const auto& source : sources) EXPECT_TRUE(source->IsPlaying());
+}
+
+TEST_F(Mixer, WithoutADeviceItWarnsOnceAndPlaysOnInSilence) {
+    Open("no-such-device");
+    const auto source = Source("ClickTower", false);
+    source->Play();
+    EXPECT_TRUE(source->IsPlaying());
+    StepSeconds(1);
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("No sound device")));
+}
+
+TEST_F(Mixer, ShippedSoundsAreLevelAndLeaveHeadroom) {
+    Open();
+    for (const auto& file : std::filesystem::directory_iterator(SoundFolder())) {
+        const Samples samples = Decode(file);
+        EXPECT_LT(Peak(samples), kFullScale / 2) << file;
+        EXPECT_NEAR(Loudness(samples), -22.5, 4) << file;
+    }
+}
+
+TEST_F(Mixer, ShippedMusicIsLongAndJoinsWithoutAClickOrAGap) {
+    Open();
+    for (const char* name : {"Main.ogg", "Game.ogg"}) {
+        const Samples music = Decode(SoundFolder() / name);
+        EXPECT_GE(music.size(), 30 * kSamplesPerSecond) << name;
+        EXPECT_LT(std::abs(music[0] - music[music.size() - 2]), kFullScale / 200) << name;
+        EXPECT_LT(std::abs(music[1] - music.back()), kFullScale / 200) << name;
+        EXPECT_GT(Peak(std::span(music).last(kSamplesPerSecond / 100)), kFullScale / 200) << name;
+    }
+}
+
+}  // namespace
+}  // namespace platform

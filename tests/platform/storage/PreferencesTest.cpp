@@ -1,0 +1,119 @@
+#include "platform/storage/Preferences.h"
+
+#include <csignal>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include "platform/storage/DataFolderLock.h"
+#include "platform/storage/Files.h"
+#include "support/RuntimeTest.h"
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+// Makes every write fail partway through, even for root.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &m_limit);
+        const rlimit fewBytes{8, m_limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &fewBytes);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &m_limit);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_limit{};
+    void (*m_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+class PreferenceStore : public support::RuntimeTest {
+protected:
+    std::filesystem::path File(const std::string& suffix = "") const { return DataFolder() / ("preferences.json" + suffix); }
+};
+
+TEST_F(PreferenceStore, ValuesSurviveACrash) {
+    const std::string record = "{\"名\": \"a\\\\b\"}\n";
+    Preferences::SetString("record", record);
+    Preferences::SetString("seed", "replaced by a number");
+    Preferences::SetInt("seed", -2147483647 - 1);
+    RestartRuntime();
+
+    EXPECT_EQ(Preferences::GetString("record"), record);
+    EXPECT_EQ(Preferences::GetInt("seed"), -2147483647 - 1);
+    EXPECT_EQ(Preferences::GetInt("absent", 7), 7);
+    EXPECT_EQ(Preferences::GetInt("record", 7), 7);
+    EXPECT_EQ(Preferences::GetString("seed", "none"), "none");
+}
+
+TEST_F(PreferenceStore, ADamagedFileIsKeptAsideAndNothingIsLost) {
+    Preferences::SetInt("gold", 1);
+    Preferences::SetInt("gold", 2);
+    const std::string damages[] = {"", R"({"gold": )", "[1]", R"({"gold": 1.5})", R"({"gold": 4294967296})",
+                                   std::string(64, '\0'), std::string(100000, '[')};
+    int count = 0;
+    for (const std::string& damage : damages) {
+        SCOPED_TRACE(damage.substr(0, 30));
+        ReplaceFile(File(), damage);
+        RestartRuntime();
+
+        EXPECT_EQ(Preferences::GetInt("gold"), 2);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("preferences.json is damaged")));
+        EXPECT_EQ(ReadFile(File(".damaged-" + std::to_string(++count))), damage);
+        EXPECT_EQ(ReadFile(File()), ReadFile(File(".spare")));
+    }
+}
+
+TEST_F(PreferenceStore, WithBothCopiesDamagedItStartsEmptyAndKeepsThem) {
+    ReplaceFile(File(), "first");
+    ReplaceFile(File(".spare"), "second");
+    EXPECT_EQ(Preferences::GetInt("gold", -1), -1);
+    EXPECT_EQ(TakeErrors().size(), 2U);
+
+    Preferences::SetInt("gold", 1);
+    EXPECT_EQ(ReadFile(File(".damaged-1")), "first");
+    EXPECT_EQ(ReadFile(File(".spare.damaged-1")), "second");
+}
+
+TEST_F(PreferenceStore, AFailedWriteLeavesTheOldFileAndIsMadeUpForByTheNext) {
+    Preferences::SetInt("gold", 1);
+    const std::string before = ReadFile(File());
+    {
+        const FullDisk full;
+        Preferences::SetInt("gold", 2);
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot write")));
+    EXPECT_EQ(ReadFile(File()), before);
+    EXPECT_FALSE(std::filesystem::exists(File(".new")));
+
+    Preferences::SetInt("energy", 5);
+    RestartRuntime();
+    EXPECT_EQ(Preferences::GetInt("gold"), 2);
+}
+
+TEST_F(PreferenceStore, ASecondGameIsRefusedUntilTheFirstHasEnded) {
+    {
+        const DataFolderLock firstGame(DataFolder());
+        EXPECT_THAT(Preferences::Open, ThrowsMessage<std::runtime_error>(HasSubstr("Another game")));
+    }
+    EXPECT_NO_THROW(Preferences::Open());
+    EXPECT_THROW(DataFolderLock{DataFolder()}, std::runtime_error);
+}
+
+TEST_F(PreferenceStore, AFolderThatCannotBeMadeIsNamed) {
+    ReplaceFile(DataFolder() / "file", "");
+    EXPECT_THAT([&] { DataFolderLock{DataFolder() / "file/saves"}; }, ThrowsMessage<std::runtime_error>(HasSubstr("file/saves")));
+}
+
+}  // namespace
+}  // namespace platform
