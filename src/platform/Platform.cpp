@@ -17,7 +17,8 @@ void RegisterPlatform() {
     TypeRegistry::Add<AnimationClip, Animator, AnimatorController>();
     TypeRegistry::Add<BoxCollider, BoxCollider2D, Grid>();
     TypeRegistry::Add<AudioSource>();
-    Resources::AddLoader({".ogg", [](ResourceFile file) { return std::make_shared<AudioClip>(std::move(file.Bytes)); }});
+    Resources::AddLoader(
+        {".ogg", [](ResourceFile file) { return std::make_shared<AudioClip>(std::move(file.Bytes)); }});
 }
 
 }  // namespace platform

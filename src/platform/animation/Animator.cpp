@@ -15,7 +15,9 @@ namespace platform {
 
 namespace {
 
-bool Repeats(const AnimationClip& clip) { return clip.Loop && clip.Length > 0; }
+bool Repeats(const AnimationClip& clip) {
+    return clip.Loop && clip.Length > 0;
+}
 
 float TimeWithin(const AnimationClip* clip, double seconds) {
     if (!clip) return 0;
@@ -57,7 +59,8 @@ void Animator::Describe(TypeBuilder<Animator>& type) {
 }
 
 void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
-    const bool sameStates = controller && m_controller && &controller->Original() == &m_controller->Original();
+    const bool sameStates =
+        controller && m_controller && &controller->Original() == &m_controller->Original();
     if (!sameStates) Rewind();
     m_controller = std::move(controller);
     // The replaced clips may move other objects.
@@ -69,7 +72,8 @@ void Animator::Play(std::string_view stateName, float normalizedTime) {
     const std::optional<std::size_t> state = FindState(stateName);
     if (!state) return;
     FadeTo(*state, 0);
-    if (const AnimationClip* clip = ClipOf(*m_current)) m_current->Seconds = std::max(normalizedTime, 0.0f) * clip->Length;
+    if (const AnimationClip* clip = ClipOf(*m_current))
+        m_current->Seconds = std::max(normalizedTime, 0.0f) * clip->Length;
     ShowPose();
 }
 
@@ -87,7 +91,9 @@ AnimatorStateInfo Animator::CurrentState() const {
     return m_current ? InfoOf(*m_current) : InfoOf(Playhead());
 }
 
-AnimatorStateInfo Animator::NextState() const { return m_next ? InfoOf(*m_next) : AnimatorStateInfo(); }
+AnimatorStateInfo Animator::NextState() const {
+    return m_next ? InfoOf(*m_next) : AnimatorStateInfo();
+}
 
 void Animator::Step() {
     if (!HasStates()) return;
@@ -105,24 +111,30 @@ void Animator::Step() {
     for (const AnimationEvent& event : reached) EventReached.Raise(event);
 }
 
-void Animator::OnEnable() { Runtime::Slot<Stage>().Add(*this); }
+void Animator::OnEnable() {
+    Runtime::Slot<Stage>().Add(*this);
+}
 
 void Animator::OnDisable() {
     Rewind();
     m_integers.clear();
 }
 
-const AnimationClip* Animator::ClipOf(const Playhead& playhead) const { return m_controller->States[playhead.State].Clip.get(); }
+const AnimationClip* Animator::ClipOf(const Playhead& playhead) const {
+    return m_controller->States[playhead.State].Clip.get();
+}
 
 AnimatorStateInfo Animator::InfoOf(const Playhead& playhead) const {
     const AnimatorState& state = m_controller->States[playhead.State];
     const bool hasLength = state.Clip && state.Clip->Length > 0;
-    return {state.Name, state.Clip, hasLength ? static_cast<float>(playhead.Seconds / state.Clip->Length) : 1};
+    return {state.Name, state.Clip,
+            hasLength ? static_cast<float>(playhead.Seconds / state.Clip->Length) : 1};
 }
 
 std::optional<std::size_t> Animator::FindState(std::string_view name) const {
     const std::optional<std::size_t> state = m_controller ? m_controller->IndexOf(name) : std::nullopt;
-    if (!state) Log::Warning(fmt::format("The animator of \"{}\" has no state \"{}\"", Object().Name(), name));
+    if (!state)
+        Log::Warning(fmt::format("The animator of \"{}\" has no state \"{}\"", Object().Name(), name));
     return state;
 }
 
@@ -156,7 +168,8 @@ void Animator::Advance(Playhead& playhead, float seconds, std::vector<AnimationE
     for (double lap = lapAt(from); lap <= lapAt(playhead.Seconds); ++lap) {
         for (const AnimationEvent& event : clip->Events) {
             const double time = lap * clip->Length + std::clamp(event.Time, 0.0f, clip->Length);
-            if ((time > from || (wasFresh && time == from)) && time <= playhead.Seconds) reached.push_back(event);
+            if ((time > from || (wasFresh && time == from)) && time <= playhead.Seconds)
+                reached.push_back(event);
         }
     }
 }

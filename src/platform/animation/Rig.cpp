@@ -59,7 +59,8 @@ std::size_t Rig::JointNamed(const std::string& name, SceneObject& root) {
 
     Joint joint{.Name = name, .Object = name.empty() ? Ref<SceneObject>(root) : root.FindDescendant(name)};
     if (joint.Object) {
-        joint.Rest = {joint.Object->LocalPosition(), joint.Object->LocalRotation(), joint.Object->LocalScale()};
+        joint.Rest = {joint.Object->LocalPosition(), joint.Object->LocalRotation(),
+                      joint.Object->LocalScale()};
     } else {
         Log::Warning(fmt::format("\"{}\" has no child \"{}\" to animate", root.Name(), name));
     }

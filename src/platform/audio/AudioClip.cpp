@@ -14,7 +14,8 @@ namespace {
 float LengthOf(std::string& encoded) {
     constexpr int kWholeFile = -1;
     const auto close = [](std::FILE* file) { std::fclose(file); };
-    const std::unique_ptr<std::FILE, decltype(close)> file(fmemopen(encoded.data(), encoded.size(), "rb"), close);
+    const std::unique_ptr<std::FILE, decltype(close)> file(fmemopen(encoded.data(), encoded.size(), "rb"),
+                                                           close);
     OggVorbis_File vorbis;
     if (!file || ov_open_callbacks(file.get(), &vorbis, nullptr, 0, OV_CALLBACKS_NOCLOSE) != 0) {
         throw std::runtime_error("not an Ogg Vorbis sound");

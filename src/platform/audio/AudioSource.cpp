@@ -69,9 +69,12 @@ void AudioSource::PlayFrom(float seconds) {
     if (m_loop && length > 0) seconds = std::fmod(seconds, length);
     if (seconds >= length) return;
     m_beganAt = Time::Real() - seconds;
-    m_voice = AudioDriver::Current().Play(m_clip, {.Start = seconds, .Volume = AudibleVolume(), .Loop = m_loop});
+    m_voice =
+        AudioDriver::Current().Play(m_clip, {.Start = seconds, .Volume = AudibleVolume(), .Loop = m_loop});
 }
 
-float AudioSource::AudibleVolume() const { return m_mute ? 0 : std::clamp(m_volume, 0.0f, 1.0f); }
+float AudioSource::AudibleVolume() const {
+    return m_mute ? 0 : std::clamp(m_volume, 0.0f, 1.0f);
+}
 
 }  // namespace platform

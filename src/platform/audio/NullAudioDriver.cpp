@@ -21,7 +21,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Voice> NullAudioDriver::Play(const std::shared_ptr<AudioClip>& clip, const Playback& playback) {
+std::unique_ptr<Voice> NullAudioDriver::Play(const std::shared_ptr<AudioClip>& clip,
+                                             const Playback& playback) {
     return std::make_unique<SilentVoice>(playback.Loop ? std::numeric_limits<double>::infinity()
                                                        : clip->Length() - playback.Start);
 }

@@ -62,7 +62,8 @@ public:
         Chunk& chunk = entry->second;
         if (isNew) {
             const std::string& bytes = clip->Encoded();
-chunk.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+            chunk.reset(
+                Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
             if (!chunk) Log::Error(fmt::format("Cannot play {}: {}", clip->Name(), Mix_GetError()));
         }
         return chunk ? std::span(chunk->abuf, chunk->alen) : std::span<Uint8>();
@@ -132,7 +133,8 @@ void MixerAudioDriver::InstallIfAvailable() {
 
 MixerAudioDriver::MixerAudioDriver() : m_device(std::make_shared<Device>()) {}
 
-std::unique_ptr<Voice> MixerAudioDriver::Play(const std::shared_ptr<AudioClip>& clip, const Playback& playback) {
+std::unique_ptr<Voice> MixerAudioDriver::Play(const std::shared_ptr<AudioClip>& clip,
+                                              const Playback& playback) {
     const std::span<Uint8> samples = m_device->Samples(clip);
     if (samples.empty()) return nullptr;
     return std::make_unique<Channel>(m_device, samples, playback);

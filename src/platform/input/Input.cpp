@@ -97,25 +97,43 @@ private:
     }
 };
 
-Devices& State() { return Runtime::Slot<Devices>(); }
+Devices& State() {
+    return Runtime::Slot<Devices>();
+}
 
 }  // namespace
 
-bool Input::PointerWentDown() { return State().ThisFrame.WentDown; }
+bool Input::PointerWentDown() {
+    return State().ThisFrame.WentDown;
+}
 
-bool Input::PointerHeld() { return State().Held; }
+bool Input::PointerHeld() {
+    return State().Held;
+}
 
-bool Input::PointerWentUp() { return State().ThisFrame.WentUp; }
+bool Input::PointerWentUp() {
+    return State().ThisFrame.WentUp;
+}
 
-Vec2 Input::PointerPosition() { return State().Position; }
+Vec2 Input::PointerPosition() {
+    return State().Position;
+}
 
-float Input::WheelTurn() { return State().ThisFrame.Wheel; }
+float Input::WheelTurn() {
+    return State().ThisFrame.Wheel;
+}
 
-bool Input::KeyWentDown(Key key) { return std::ranges::count(State().ThisFrame.Keys, key) > 0; }
+bool Input::KeyWentDown(Key key) {
+    return std::ranges::count(State().ThisFrame.Keys, key) > 0;
+}
 
-const std::string& Input::TypedText() { return State().ThisFrame.Text; }
+const std::string& Input::TypedText() {
+    return State().ThisFrame.Text;
+}
 
-void Input::MovePointer(Vec2 position) { State().Waiting.emplace_back(Moved{position}); }
+void Input::MovePointer(Vec2 position) {
+    State().Waiting.emplace_back(Moved{position});
+}
 
 void Input::PressPointer(Vec2 position) {
     MovePointer(position);
@@ -127,10 +145,16 @@ void Input::ReleasePointer(Vec2 position) {
     State().Waiting.emplace_back(Released{});
 }
 
-void Input::TurnWheel(float notches) { State().Waiting.emplace_back(Turned{notches}); }
+void Input::TurnWheel(float notches) {
+    State().Waiting.emplace_back(Turned{notches});
+}
 
-void Input::PressKey(Key key) { State().Waiting.emplace_back(key); }
+void Input::PressKey(Key key) {
+    State().Waiting.emplace_back(key);
+}
 
-void Input::TypeText(std::string text) { State().Waiting.emplace_back(Typed{std::move(text)}); }
+void Input::TypeText(std::string text) {
+    State().Waiting.emplace_back(Typed{std::move(text)});
+}
 
 }  // namespace platform

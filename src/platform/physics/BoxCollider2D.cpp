@@ -12,8 +12,8 @@ OrientedBox BoxCollider2D::WorldBox() const {
     const Vec2 scale(glm::length(Vec2(world[0])), glm::length(Vec2(world[1])));
     const Vec2 direction = Normalized(Vec2(world[0]));
     const Vec3 along = direction == Vec2(0) ? kRight : Vec3(direction, 0);
-    return {Vec3(Vec2(TransformPoint(world, Vec3(Offset, 0))), 0), glm::mat3(along, glm::cross(kForward, along), kForward),
-            Vec3(glm::abs(Size) * scale / 2.0f, 1)};
+    return {Vec3(Vec2(TransformPoint(world, Vec3(Offset, 0))), 0),
+            glm::mat3(along, glm::cross(kForward, along), kForward), Vec3(glm::abs(Size) * scale / 2.0f, 1)};
 }
 
 }  // namespace platform

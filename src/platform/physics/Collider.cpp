@@ -5,10 +5,16 @@
 
 namespace platform {
 
-void Collider::Describe(TypeBuilder<Collider>& type) { type.Field("IsTrigger", &Collider::IsTrigger); }
+void Collider::Describe(TypeBuilder<Collider>& type) {
+    type.Field("IsTrigger", &Collider::IsTrigger);
+}
 
-void Collider::OnEnable() { Runtime::Slot<PhysicsWorld>().Add(*this); }
+void Collider::OnEnable() {
+    Runtime::Slot<PhysicsWorld>().Add(*this);
+}
 
-void Collider::OnDisable() { Runtime::Slot<PhysicsWorld>().Remove(*this); }
+void Collider::OnDisable() {
+    Runtime::Slot<PhysicsWorld>().Remove(*this);
+}
 
 }  // namespace platform

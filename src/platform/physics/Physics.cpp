@@ -42,22 +42,26 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, La
     return nearest;
 }
 
-std::size_t Physics::Raycast(const Ray& ray, float maxDistance, LayerMask layers, std::span<RaycastHit> hits) {
-    const std::vector<Found> found = NearestFirst(maxDistance, [&](const Collider& collider) -> std::optional<float> {
-        if (!IsSolidOn(collider, layers)) return std::nullopt;
-        const OrientedBox box = collider.WorldBox();
-        return box.Contains(ray.Origin) ? std::nullopt : box.DistanceAlong(ray);
-    });
+std::size_t Physics::Raycast(const Ray& ray, float maxDistance, LayerMask layers,
+                             std::span<RaycastHit> hits) {
+    const std::vector<Found> found =
+        NearestFirst(maxDistance, [&](const Collider& collider) -> std::optional<float> {
+            if (!IsSolidOn(collider, layers)) return std::nullopt;
+            const OrientedBox box = collider.WorldBox();
+            return box.Contains(ray.Origin) ? std::nullopt : box.DistanceAlong(ray);
+        });
     const std::size_t count = std::min(found.size(), hits.size());
     for (std::size_t i = 0; i < count; ++i) hits[i] = HitOn(ray, found[i]);
     return count;
 }
 
-std::size_t Physics::OverlapSphere(Vec3 center, float radius, LayerMask layers, std::span<Ref<Collider>> colliders) {
-    const std::vector<Found> found = NearestFirst(radius, [&](const Collider& collider) -> std::optional<float> {
-        if (!IsSolidOn(collider, layers)) return std::nullopt;
-        return collider.WorldBox().DistanceTo(center);
-    });
+std::size_t Physics::OverlapSphere(Vec3 center, float radius, LayerMask layers,
+                                   std::span<Ref<Collider>> colliders) {
+    const std::vector<Found> found =
+        NearestFirst(radius, [&](const Collider& collider) -> std::optional<float> {
+            if (!IsSolidOn(collider, layers)) return std::nullopt;
+            return collider.WorldBox().DistanceTo(center);
+        });
     const std::size_t count = std::min(found.size(), colliders.size());
     for (std::size_t i = 0; i < count; ++i) colliders[i] = found[i].Target;
     return count;
@@ -69,7 +73,8 @@ std::vector<RaycastHit> Physics::Linecast2D(Vec2 start, Vec2 end) {
         return collider.IsFlat() ? collider.WorldBox().DistanceAlong(ray) : std::nullopt;
     };
     std::vector<RaycastHit> hits;
-    for (const Found& found : NearestFirst(glm::distance(start, end), measure)) hits.push_back(HitOn(ray, found));
+    for (const Found& found : NearestFirst(glm::distance(start, end), measure))
+        hits.push_back(HitOn(ray, found));
     return hits;
 }
 

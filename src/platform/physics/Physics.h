@@ -21,7 +21,8 @@ struct RaycastHit {
     float Distance = 0;
 };
 
-// Asks where the enabled colliders are, as their objects stand at this moment. Results come nearest first, and a buffer that is too short keeps the nearest.
+// Asks where the enabled colliders are, as their objects stand at this moment. Results come nearest first,
+// and a buffer that is too short keeps the nearest.
 class Physics {
 public:
     static constexpr float kUnlimited = std::numeric_limits<float>::infinity();
@@ -29,7 +30,8 @@ public:
     // A ray does not hit a collider that it starts in or on, and a ray with no direction hits nothing.
     static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask layers);
     // Returns how many of `hits` were filled.
-    static std::size_t Raycast(const Ray& ray, float maxDistance, LayerMask layers, std::span<RaycastHit> hits);
+    static std::size_t Raycast(const Ray& ray, float maxDistance, LayerMask layers,
+                               std::span<RaycastHit> hits);
 
     // Returns how many of `colliders` were filled.
     static std::size_t OverlapSphere(Vec3 center, float radius, LayerMask layers,

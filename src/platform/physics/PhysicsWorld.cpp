@@ -9,10 +9,13 @@
 
 namespace platform {
 
-PhysicsWorld::PhysicsWorld() { Frame::On(FramePhase::Physics).Add({this, &PhysicsWorld::RaiseContacts}); }
+PhysicsWorld::PhysicsWorld() {
+    Frame::On(FramePhase::Physics).Add({this, &PhysicsWorld::RaiseContacts});
+}
 
 void PhysicsWorld::RaiseContacts() {
-    const auto raiseMissing = [](const std::vector<Touch>& touches, const std::vector<Touch>& from, bool began) {
+    const auto raiseMissing = [](const std::vector<Touch>& touches, const std::vector<Touch>& from,
+                                 bool began) {
         for (const Touch& touch : touches) {
             if (!touch.Listener || std::ranges::find(from, touch) != from.end()) continue;
             Log::Guard([&] { touch.Listener->Contacts.Raise({touch.OtherObject, began, touch.IsTrigger}); });

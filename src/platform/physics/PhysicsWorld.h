@@ -25,7 +25,9 @@ private:
         Ref<SceneObject> OtherObject;
         bool IsTrigger;
 
-        bool operator==(const Touch& touch) const { return Listener == touch.Listener && Other == touch.Other; }
+        bool operator==(const Touch& touch) const {
+            return Listener == touch.Listener && Other == touch.Other;
+        }
     };
 
     void RaiseContacts();

@@ -1,11 +1,10 @@
-#include "platform/animation/Animator.h"
-
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 
+#include "platform/animation/Animator.h"
 #include "platform/animation/OverrideController.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Resources.h"
@@ -36,7 +35,8 @@ protected:
         WriteResource("Puppet.asset.json", kPuppet);
         leg->SetLocalPosition({-4, 0, 0});
         animator->SetController(Resources::Require<AnimatorController>("Puppet"));
-        animator->EventReached.Add([this](const AnimationEvent& event) { events.push_back(event.Parameter); });
+        animator->EventReached.Add(
+            [this](const AnimationEvent& event) { events.push_back(event.Parameter); });
     }
 
     static void Quarters(int count) { Step(count, 0.25); }
@@ -138,11 +138,16 @@ TEST_F(Animating, ReplacingAClipKeepsThePlaceAndSparesTheOriginal) {
 }
 
 TEST_F(Animating, MistakesInAFileAreNamed) {
-    WriteResource("Lost.asset.json", R"({"Type": "AnimatorController", "States": [{"Name": "a", "Transitions": [{"To": "b"}]}]})");
-    WriteResource("Backwards.asset.json",
-                  R"({"Type": "AnimationClip", "Tracks": [{"Target": "Leg", "Scale": [[1, [1, 1, 1]], [0, [1, 1, 1]]]}]})");
-    EXPECT_THAT([] { Resources::Load<Asset>("Lost"); }, ThrowsMessage<std::exception>(HasSubstr("\"b\", which is no state")));
-    EXPECT_THAT([] { Resources::Load<Asset>("Backwards"); }, ThrowsMessage<std::exception>(HasSubstr("\"Leg\" are not in order")));
+    WriteResource(
+        "Lost.asset.json",
+        R"({"Type": "AnimatorController", "States": [{"Name": "a", "Transitions": [{"To": "b"}]}]})");
+    WriteResource(
+        "Backwards.asset.json",
+        R"({"Type": "AnimationClip", "Tracks": [{"Target": "Leg", "Scale": [[1, [1, 1, 1]], [0, [1, 1, 1]]]}]})");
+    EXPECT_THAT([] { Resources::Load<Asset>("Lost"); },
+                ThrowsMessage<std::exception>(HasSubstr("\"b\", which is no state")));
+    EXPECT_THAT([] { Resources::Load<Asset>("Backwards"); },
+                ThrowsMessage<std::exception>(HasSubstr("\"Leg\" are not in order")));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
-#include "platform/audio/AudioSource.h"
-
 #include <gmock/gmock.h>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Resources.h"
 #include "support/RuntimeTest.h"
@@ -60,7 +59,8 @@ TEST_F(SilentPlayback, AFileThatIsNoSoundIsNamed) {
     WriteResource("Empty.ogg", "");
     WriteResource("Cut.ogg", source->Clip()->Encoded().substr(0, 100));
     for (const char* name : {"Empty", "Cut"}) {
-        EXPECT_THAT([&] { Resources::Load<AudioClip>(name); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr(name)));
+        EXPECT_THAT([&] { Resources::Load<AudioClip>(name); },
+                    testing::ThrowsMessage<std::exception>(testing::HasSubstr(name)));
     }
 }
 

@@ -1,5 +1,3 @@
-#include "platform/desktop/MixerAudioDriver.h"
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -18,6 +16,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/desktop/MixerAudioDriver.h"
 #include "platform/scene/Resources.h"
 #include "support/RuntimeTest.h"
 
@@ -38,7 +37,8 @@ public:
         Mix_SetPostMix(&Recorder::Hear, &recorder);
         {
             std::unique_lock lock(recorder.m_mutex);
-            EXPECT_TRUE(recorder.m_grown.wait_for(lock, std::chrono::minutes(1), [&] { return recorder.m_heard.size() >= wanted; }));
+            EXPECT_TRUE(recorder.m_grown.wait_for(lock, std::chrono::minutes(1),
+                                                  [&] { return recorder.m_heard.size() >= wanted; }));
         }
         Mix_SetPostMix(nullptr, nullptr);
         return recorder.m_heard;

@@ -1,9 +1,8 @@
-#include "platform/input/Input.h"
-
 #include <string>
 
 #include <fmt/format.h>
 
+#include "platform/input/Input.h"
 #include "support/RuntimeTest.h"
 
 namespace platform {
@@ -14,8 +13,9 @@ protected:
     static std::string NextPointer() {
         Step();
         const Vec2 position = Input::PointerPosition();
-        return fmt::format("{}{}{}{},{}", Input::PointerWentDown() ? "down " : "", Input::PointerHeld() ? "held " : "",
-                           Input::PointerWentUp() ? "up " : "", position.x, position.y);
+        return fmt::format("{}{}{}{},{}", Input::PointerWentDown() ? "down " : "",
+                           Input::PointerHeld() ? "held " : "", Input::PointerWentUp() ? "up " : "",
+                           position.x, position.y);
     }
 };
 
@@ -25,7 +25,8 @@ TEST_F(InputFrames, TwoTapsBetweenTwoFramesAreBothSeenWhereTheyHappened) {
         Input::ReleasePointer(place);
     }
     EXPECT_FALSE(Input::PointerHeld());
-    for (const char* frame : {"down held 1,2", "up 1,2", "down held 3,4", "up 3,4", "3,4"}) EXPECT_EQ(NextPointer(), frame);
+    for (const char* frame : {"down held 1,2", "up 1,2", "down held 3,4", "up 3,4", "3,4"})
+        EXPECT_EQ(NextPointer(), frame);
 }
 
 TEST_F(InputFrames, AFlickIsSeenAsADragAndNotAsATap) {
@@ -34,7 +35,8 @@ TEST_F(InputFrames, AFlickIsSeenAsADragAndNotAsATap) {
     Input::MovePointer({50, 10});
     Input::ReleasePointer({90, 10});
     Input::MovePointer({99, 10});
-    for (const char* frame : {"down held 10,10", "held 90,10", "up 90,10", "99,10"}) EXPECT_EQ(NextPointer(), frame);
+    for (const char* frame : {"down held 10,10", "held 90,10", "up 90,10", "99,10"})
+        EXPECT_EQ(NextPointer(), frame);
 }
 
 TEST_F(InputFrames, AStrayReleaseOrARepeatedPressChangesNothing) {

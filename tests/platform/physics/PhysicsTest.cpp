@@ -1,5 +1,3 @@
-#include "platform/physics/Physics.h"
-
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -13,6 +11,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Grid.h"
+#include "platform/physics/Physics.h"
 #include "support/RuntimeTest.h"
 
 namespace platform {
@@ -35,7 +34,8 @@ protected:
 
     void Listen(Collider& collider) {
         collider.Contacts.Add([this](const Contact& contact) {
-            m_notices.push_back(std::string(contact.Began ? "begin " : "end ") + (contact.IsTrigger ? "trigger " : "") +
+            m_notices.push_back(std::string(contact.Began ? "begin " : "end ") +
+                                (contact.IsTrigger ? "trigger " : "") +
                                 (contact.Other ? contact.Other->Name() : "gone"));
         });
     }
@@ -164,7 +164,8 @@ TEST_F(Colliders, AGridMapsCellsToTheirCornersAndBack) {
     EXPECT_EQ(grid->WorldToCell({0.29f, 0, 0.49f}), Vec3Int(-1, 1, 0));
 
     grid->CellSize = Vec3(0.1f);
-    for (int i = -30; i <= 30; ++i) EXPECT_EQ(grid->WorldToCell(grid->CellToWorld({i, -i, 0})), Vec3Int(i, -i, 0));
+    for (int i = -30; i <= 30; ++i)
+        EXPECT_EQ(grid->WorldToCell(grid->CellToWorld({i, -i, 0})), Vec3Int(i, -i, 0));
 }
 
 }  // namespace

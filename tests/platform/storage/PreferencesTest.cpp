@@ -1,5 +1,3 @@
-#include "platform/storage/Preferences.h"
-
 #include <csignal>
 #include <filesystem>
 #include <stdexcept>
@@ -10,6 +8,7 @@
 
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/Preferences.h"
 #include "support/RuntimeTest.h"
 
 namespace platform {
@@ -39,7 +38,9 @@ private:
 
 class PreferenceStore : public support::RuntimeTest {
 protected:
-    std::filesystem::path File(const std::string& suffix = "") const { return DataFolder() / ("preferences.json" + suffix); }
+    std::filesystem::path File(const std::string& suffix = "") const {
+        return DataFolder() / ("preferences.json" + suffix);
+    }
 };
 
 TEST_F(PreferenceStore, ValuesSurviveACrash) {
@@ -59,8 +60,13 @@ TEST_F(PreferenceStore, ValuesSurviveACrash) {
 TEST_F(PreferenceStore, ADamagedFileIsKeptAsideAndNothingIsLost) {
     Preferences::SetInt("gold", 1);
     Preferences::SetInt("gold", 2);
-    const std::string damages[] = {"", R"({"gold": )", "[1]", R"({"gold": 1.5})", R"({"gold": 4294967296})",
-                                   std::string(64, '\0'), std::string(100000, '[')};
+    const std::string damages[] = {"",
+                                   R"({"gold": )",
+                                   "[1]",
+                                   R"({"gold": 1.5})",
+                                   R"({"gold": 4294967296})",
+                                   std::string(64, '\0'),
+                                   std::string(100000, '[')};
     int count = 0;
     for (const std::string& damage : damages) {
         SCOPED_TRACE(damage.substr(0, 30));
@@ -112,7 +118,8 @@ TEST_F(PreferenceStore, ASecondGameIsRefusedUntilTheFirstHasEnded) {
 
 TEST_F(PreferenceStore, AFolderThatCannotBeMadeIsNamed) {
     ReplaceFile(DataFolder() / "file", "");
-    EXPECT_THAT([&] { DataFolderLock{DataFolder() / "file/saves"}; }, ThrowsMessage<std::runtime_error>(HasSubstr("file/saves")));
+    EXPECT_THAT([&] { DataFolderLock{DataFolder() / "file/saves"}; },
+                ThrowsMessage<std::runtime_error>(HasSubstr("file/saves")));
 }
 
 }  // namespace
