@@ -22,6 +22,16 @@ public:
         if (handler) Edit().push_back(std::move(handler));
     }
 
+    // Adds the handlers of another event. While they are the only ones, the two events share one list.
+    void AddAll(const Event& other) {
+        const std::shared_ptr<List> list = other.m_list;
+        if (Empty()) {
+            m_list = list;
+        } else if (list) {
+            for (const Handler& handler : *list) Add(handler);
+        }
+    }
+
     // Removes the last handler that equals this one.
     void Remove(const Handler& handler) {
         if (!handler || !Contains(handler)) return;
@@ -50,7 +60,7 @@ public:
         if (!m_list) return 0;
         return std::count_if(m_list->begin(), m_list->end(), [](const Handler& each) { return !!each; });
     }
-    bool Empty() const { return Count() == 0; }
+    bool Empty() const { return !m_list || Count() == 0; }
 
     void Raise(Args... args) const {
         if (!m_list || m_list->empty()) return;
