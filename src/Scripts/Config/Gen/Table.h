@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/JsonReader.h"
+#include "platform/core/NumberText.h"
+
+namespace cfg {
+
+class Tables;
+
+namespace detail {
+// Gives a `SerializationError` the number of the row it came from.
+void ForEachRow(const platform::Json& root, const std::function<void(const platform::Json&)>& read);
+[[noreturn]] void ThrowDuplicateKey(const std::type_info& row, const std::string& key);
+[[noreturn]] void ThrowNotFound(const std::type_info& row, const std::string& key);
+}  // namespace detail
+
+// The rows of one resource, in its order and by their `Id`. They never move, so a reference to a row may
+// be kept for as long as the table lives.
+template <class R>
+class Table {
+public:
+    using Key = decltype(R::Id);
+
+    // Throws `SerializationError` for a malformed row and `std::invalid_argument` for a repeated id.
+    explicit Table(const platform::Json& root) {
+        detail::ForEachRow(root, [this](const platform::Json& node) { m_dataList.emplace_back(node); });
+        for (const R& row : m_dataList) {
+            const bool isNew = m_dataMap.emplace(row.Id, &row).second;
+            if (!isNew) detail::ThrowDuplicateKey(typeid(R), platform::NumberText::Write(row.Id));
+        }
+    }
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+
+    const std::unordered_map<Key, const R*>& DataMap() const { return m_dataMap; }
+    const std::vector<R>& DataList() const { return m_dataList; }
+
+    // Throws `std::out_of_range` when there is no such row.
+    const R& Get(Key key) const {
+        const R* row = GetOrDefault(key);
+        if (!row) detail::ThrowNotFound(typeid(R), platform::NumberText::Write(key));
+        return *row;
+    }
+    const R& operator[](Key key) const { return Get(key); }
+
+    const R* GetOrDefault(Key key) const {
+        const auto found = m_dataMap.find(key);
+        return found == m_dataMap.end() ? nullptr : found->second;
+    }
+
+    void ResolveRef(const Tables& tables) {
+        for (R& row : m_dataList) row.ResolveRef(tables);
+    }
+
+protected:
+    std::span<R> Rows() { return m_dataList; }
+
+private:
+    std::unordered_map<Key, const R*> m_dataMap;
+    std::vector<R> m_dataList;
+};
+
+}  // namespace cfg

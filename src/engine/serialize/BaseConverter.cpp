@@ -1,0 +1,286 @@
+#include "engine/serialize/BaseConverter.h"
+
+#include "engine/serialize/FieldAciton.h"
+#include "engine/serialize/SerializeError.h"
+
+namespace Kesmer {
+namespace {
+
+using namespace platform;
+using enum FFieldType;
+
+constexpr Int_FieldAction mIntAction;
+constexpr Enum_FieldAction mEnumAction;
+constexpr Bool_FieldAction mBoolAction;
+constexpr Byte_FieldAction mByteAction;
+constexpr Float_FieldAction mFloatAction;
+constexpr Long_FieldAction mLongAction;
+constexpr String_FieldAction mStringAction;
+
+void SetScalar(FFieldInfo& node, FFieldType kind, const FieldAciton& action) {
+    node.FType = kind;
+    node.FunAction = &action;
+}
+
+bool HoldsHandles(const TypeInfo& type) {
+    if (type.Kind == TypeKind::Asset || type.Kind == TypeKind::Reference) return true;
+    return type.Element && HoldsHandles(type.Element());
+}
+
+std::shared_ptr<void> PopScalar(std::string_view name, const FFieldInfo& node, SerializeTool& tool) {
+    std::shared_ptr<void> value = NewValue(*node.ClassType);
+    node.FunAction->_Deserialize(name, node, tool, value.get());
+    return value;
+}
+
+}  // namespace
+
+BaseConverter::Place BaseConverter::Place::Enter(std::string_view name, const FFieldInfo& node) const {
+    if (Depth >= kDeepestNesting) throw SerializeError(Node.ClassType->Name + " is nested too deeply");
+    return {name, node, Depth + 1};
+}
+
+void BaseConverter::Serialize(const TypeInfo& type, const void* ob, SerializeTool& tool) {
+    tool.StartSerialize();
+    FFieldInfo root;
+    _AnalyzeType(type, root);
+    _Serialize({{}, root}, ob, tool);
+    tool.EndSerialize();
+}
+
+void BaseConverter::_Serialize(const Place& place, const void* obj, SerializeTool& tool) {
+    const FFieldInfo& node = place.Node;
+    const std::shared_ptr<const void> value = node.GetVlaue(obj);
+    tool.PushField(place.Name, node, value.get());
+    if (node.FunAction) return node.FunAction->_Serialize(place.Name, node, value.get(), tool);
+    if (node.FType == F_Class) return SerializeRecord(place, value.get(), tool);
+
+    SerializeTool& inner = tool.PushComplexBegin(place.Name, node);
+    if (node.FType == F_Dic) {
+        _SerializeDic(place, value.get(), inner);
+    } else {
+        _SerializeArray(place, value.get(), inner, node.FType == F_Array);
+    }
+    tool.PushComplexEnd(place.Name, node, inner);
+}
+
+void BaseConverter::SerializeRecord(const Place& place, const void* value, SerializeTool& tool) {
+    const FFieldInfo& node = place.Node;
+    const FFieldInfo& description = *node.GenericType1;
+    const void* record = node.ClassType->Kind == TypeKind::Pointer ? node.ClassType->Pointee(value) : value;
+    std::shared_ptr<void> standIn;
+    if (!record) {
+        if (!tool.PushAutoCreate(place.Name, node)) return;
+        standIn = NewValue(*description.ClassType);
+        record = standIn.get();
+    }
+    SerializeTool& inner = tool.PushComplexBegin(place.Name, node);
+    for (const FFieldInfo& child : description.Childs)
+        _Serialize(place.Enter(child.Name, child), record, inner);
+    tool.PushComplexEnd(place.Name, node, inner);
+}
+
+void BaseConverter::_SerializeArray(const Place& place, const void* list, SerializeTool& tool, bool isArray) {
+    const TypeInfo& type = *place.Node.ClassType;
+    tool.PushArrayHead(static_cast<int>(type.Count(list)));
+    if (tool.PushArray(place.Name, place.Node, list, isArray)) return;
+
+    const FFieldInfo& node = *place.Node.GenericType1;
+    int index = 0;
+    type.ForEach(list, [&](const void*, const void* element) {
+        const std::string_view name = tool.ArrayIndexToName(index++);
+        if (node.FunAction) return node.FunAction->_Serialize(name, node, element, tool);
+        _Serialize(place.Enter(name, node), element, tool);
+    });
+    tool.PushArrayEnd(place.Name, place.Node, list, isArray);
+}
+
+void BaseConverter::_SerializeDic(const Place& place, const void* dic, SerializeTool& tool) {
+    const FFieldInfo& node = place.Node;
+    tool.PushArrayHead(static_cast<int>(2 * node.ClassType->Count(dic)));
+    int index = 0;
+    node.ClassType->ForEach(dic, [&](const void* key, const void* value) {
+        _Serialize(place.Enter(tool.ArrayIndexToName(index++), *node.GenericType1), key, tool);
+        _Serialize(place.Enter(tool.ArrayIndexToName(index++), *node.GenericType2), value, tool);
+    });
+}
+
+std::shared_ptr<void> BaseConverter::Deserialize(SerializeTool& tool, const TypeInfo& type, void* obj) {
+    tool.StartDeserialize();
+    FFieldInfo root;
+    _AnalyzeType(type, root);
+    std::shared_ptr<void> result = _Deserialize({{}, root}, tool, obj);
+    tool.EndDeserialize();
+    return result;
+}
+
+std::vector<std::shared_ptr<void>> BaseConverter::DeserializeList(SerializeTool& tool,
+                                                                  const TypeInfo& element) {
+    // The elements are kept in the boxes they are read into, so the list needs no type of its own.
+    FFieldInfo root;
+    root.FType = F_List;
+    root.ClassType = &element;
+    root.GenericType1 = &AnalyzePart(element, root);
+
+    tool.StartDeserialize();
+    SerializeTool& inner = tool.PopComplexBegin({}, root);
+    std::vector<std::shared_ptr<void>> elements;
+    const int count = inner.PopArrayHead();
+    for (int i = 0; i < count; ++i)
+        elements.push_back(DeserializeItem({{}, root}, *root.GenericType1, i, inner));
+    tool.PopComplexEnd({}, root, inner);
+    tool.EndDeserialize();
+    return elements;
+}
+
+std::shared_ptr<void> BaseConverter::_Deserialize(const Place& place, SerializeTool& tool, void* obj) {
+    const FFieldInfo& node = place.Node;
+    tool.PopField(place.Name, node);
+    if (node.FunAction) return PopScalar(place.Name, node, tool);
+    if (node.FType == F_Class) return DeserializeRecord(place, tool, obj);
+
+    SerializeTool& inner = tool.PopComplexBegin(place.Name, node);
+    std::shared_ptr<void> collection = node.FType == F_Dic
+                                           ? _DeserializeDic(place, inner)
+                                           : _DeserializeArray(place, inner, node.FType == F_Array);
+    tool.PopComplexEnd(place.Name, node, inner);
+    return collection;
+}
+
+std::shared_ptr<void> BaseConverter::DeserializeRecord(const Place& place, SerializeTool& tool, void* obj) {
+    const TypeInfo& type = *place.Node.ClassType;
+    const bool isPointer = type.Kind == TypeKind::Pointer;
+    if (void* existing = obj && isPointer ? type.Pointee(obj) : obj) {
+        DeserializeMembers(place, tool, existing);
+        return nullptr;
+    }
+    if (!tool.PopAutoCreate(place.Name, place.Node)) return nullptr;
+
+    std::shared_ptr<void> record = NewValue(*place.Node.GenericType1->ClassType);
+    DeserializeMembers(place, tool, record.get());
+    if (!isPointer) return record;
+    std::shared_ptr<void> pointer = NewValue(type);
+    type.SetPointee(pointer.get(), record);
+    return pointer;
+}
+
+void BaseConverter::DeserializeMembers(const Place& place, SerializeTool& tool, void* record) {
+    SerializeTool& inner = tool.PopComplexBegin(place.Name, place.Node);
+    for (const FFieldInfo& child : place.Node.GenericType1->Childs) {
+        const std::shared_ptr<void> value = _Deserialize(place.Enter(child.Name, child), inner, nullptr);
+        if (value) child.SetValue(record, value.get());
+    }
+    tool.PopComplexEnd(place.Name, place.Node, inner);
+}
+
+std::shared_ptr<void> BaseConverter::DeserializeItem(const Place& place, const FFieldInfo& node, int index,
+                                                     SerializeTool& tool) {
+    const std::string_view name = tool.ArrayIndexToName(index);
+    if (node.FunAction && place.Node.FType != F_Dic) return PopScalar(name, node, tool);
+    std::shared_ptr<void> item = _Deserialize(place.Enter(name, node), tool, nullptr);
+    return item ? item : NewValue(*node.ClassType);
+}
+
+std::shared_ptr<void> BaseConverter::_DeserializeArray(const Place& place, SerializeTool& tool,
+                                                       bool isArray) {
+    const FFieldInfo& node = place.Node;
+    const int count = tool.PopArrayHead();
+    if (isArray && count < 0) throw SerializeError("An array has a negative length");
+    std::shared_ptr<void> list = NewValue(*node.ClassType);
+    if (tool.PopArray(place.Name, node, list.get(), isArray)) return list;
+
+    for (int i = 0; i < count; ++i) {
+        node.ClassType->Add(list.get(), nullptr, DeserializeItem(place, *node.GenericType1, i, tool).get());
+    }
+    tool.PopArrayEnd(place.Name, node, list.get(), isArray);
+    return list;
+}
+
+std::shared_ptr<void> BaseConverter::_DeserializeDic(const Place& place, SerializeTool& tool) {
+    const FFieldInfo& node = place.Node;
+    std::shared_ptr<void> dic = NewValue(*node.ClassType);
+    const int count = tool.PopArrayHead();
+    for (int i = 0; i < count; i += 2) {
+        const std::shared_ptr<void> key = DeserializeItem(place, *node.GenericType1, i, tool);
+        const std::shared_ptr<void> value = DeserializeItem(place, *node.GenericType2, i + 1, tool);
+        if (!node.ClassType->Add(dic.get(), key.get(), value.get()))
+            throw SerializeError("A dictionary repeats a key");
+    }
+    return dic;
+}
+
+void BaseConverter::_AnalyzeType(const TypeInfo& type, FFieldInfo& node) {
+    node.ClassType = &type;
+    switch (type.Kind) {
+        case TypeKind::Bool:
+            return SetScalar(node, F_Bool, mBoolAction);
+        case TypeKind::Byte:
+            return SetScalar(node, F_Byte, mByteAction);
+        case TypeKind::Int:
+            return SetScalar(node, F_Int, mIntAction);
+        case TypeKind::Enum:
+            return SetScalar(node, F_Enum, mEnumAction);
+        case TypeKind::Float:
+            return SetScalar(node, F_Float, mFloatAction);
+        case TypeKind::Long:
+            return SetScalar(node, F_Long, mLongAction);
+        case TypeKind::String:
+            return SetScalar(node, F_String, mStringAction);
+        case TypeKind::List:
+        case TypeKind::Array:
+            node.FType = type.Kind == TypeKind::List ? F_List : F_Array;
+            node.GenericType1 = &AnalyzePart(type.Element(), node);
+            return;
+        case TypeKind::Dictionary:
+            node.FType = F_Dic;
+            node.GenericType1 = &AnalyzePart(type.Key(), node);
+            node.GenericType2 = &AnalyzePart(type.Element(), node);
+            return;
+        case TypeKind::Pointer:
+            return _AnalyzeClassType(type.Element(), node);
+        case TypeKind::Record:
+        case TypeKind::Asset:
+        case TypeKind::Reference:
+            return _AnalyzeClassType(type, node);
+    }
+}
+
+const FFieldInfo& BaseConverter::AnalyzePart(const TypeInfo& type, FFieldInfo& owner) {
+    FFieldInfo& part = owner.AddPart();
+    _AnalyzeType(type, part);
+    return part;
+}
+
+void BaseConverter::_AnalyzeClassType(const TypeInfo& type, FFieldInfo& node) {
+    node.FType = F_Class;
+    const std::scoped_lock lock(m_lock);
+    // Entered before it is filled, so that a type that contains itself finds it.
+    const auto [entry, isNew] = mLoadField.try_emplace(&type);
+    FFieldInfo& description = entry->second;
+    node.GenericType1 = &description;
+    if (isNew) _AnalyzeFilelds(type, description);
+}
+
+void BaseConverter::_AnalyzeFilelds(const TypeInfo& type, FFieldInfo& description) {
+    description.ClassType = &type;
+    const auto addChild = [&](const auto& member) -> FFieldInfo& {
+        FFieldInfo& child = description.Childs.emplace_back();
+        child.Name = member.Name;
+        child.IsField = !type.IsStoredByProperties;
+        _AnalyzeType(member.Type(), child);
+        return child;
+    };
+    if (type.IsStoredByProperties) {
+        for (const PropertyInfo& property : type.Properties) addChild(property).proInfo = &property;
+        return;
+    }
+    for (const FieldInfo& field : type.Fields) {
+        if (CheckType(field)) addChild(field).Info = &field;
+    }
+}
+
+bool BaseConverter::CheckType(const FieldInfo& field) {
+    return !field.IsTransient && !HoldsHandles(field.Type());
+}
+
+}  // namespace Kesmer
