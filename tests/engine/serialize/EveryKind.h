@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <tsl/ordered_map.h>
+
+#include "platform/core/TypeOf.h"
+
+// Records for the serializer's tests and fuzz targets.
+namespace samples {
+
+enum class Side { Left, Right, Middle };
+
+struct Leaf {
+    int v = 7;
+
+    static void Describe(platform::TypeBuilder<Leaf>& type) { type.Field("v", &Leaf::v); }
+    bool operator==(const Leaf&) const = default;
+};
+
+struct Tree {
+    std::vector<Tree> branches;
+
+    static void Describe(platform::TypeBuilder<Tree>& type) { type.Field("branches", &Tree::branches); }
+    bool operator==(const Tree&) const = default;
+};
+
+// One member of every kind, and one more from its base.
+struct EveryKind : Leaf {
+    int count = 0;
+    bool flag = false;
+    std::uint8_t byte = 0;
+    Side side = Side::Left;
+    float rate = 0;
+    std::int64_t big = 0;
+    std::string name;
+    std::vector<Side> sides;
+    platform::Array<Leaf> leaves;
+    tsl::ordered_map<std::string, int> map;
+    Tree tree;
+    int scratch = 0;
+
+    static void Describe(platform::TypeBuilder<EveryKind>& type) {
+        type.Base<Leaf>()
+            .Field("count", &EveryKind::count)
+            .Field("flag", &EveryKind::flag)
+            .Field("byte", &EveryKind::byte)
+            .Field("side", &EveryKind::side)
+            .Field("rate", &EveryKind::rate)
+            .Field("big", &EveryKind::big)
+            .Field("name", &EveryKind::name)
+            .Field("sides", &EveryKind::sides)
+            .Field("leaves", &EveryKind::leaves)
+            .Field("map", &EveryKind::map)
+            .Field("tree", &EveryKind::tree)
+            .TransientField("scratch", &EveryKind::scratch);
+    }
+    bool operator==(const EveryKind&) const = default;
+};
+
+}  // namespace samples

@@ -1,0 +1,369 @@
+#include <map>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "engine/serialize/BytesSerialize.h"
+#include "engine/serialize/EveryKind.h"
+#include "engine/serialize/FFieldInfo.h"
+#include "engine/serialize/StringSerialize.h"
+#include "platform/core/TypeRegistry.h"
+#include "support/RuntimeTest.h"
+
+namespace Kesmer {
+namespace {
+
+using namespace platform;
+using namespace samples;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+using Bytes = std::vector<std::uint8_t>;
+
+using TypeWalk = support::RuntimeTest;
+using TextFormat = support::RuntimeTest;
+using BinaryFormat = support::RuntimeTest;
+
+struct Example {
+    std::string name;
+    std::vector<int> ids;
+    std::map<int, std::string> map;
+    bool flag = false;
+    float rate = 0;
+    Leaf sub;
+
+    static void Describe(TypeBuilder<Example>& type) {
+        type.Field("name", &Example::name)
+            .Field("ids", &Example::ids)
+            .Field("map", &Example::map)
+            .Field("flag", &Example::flag)
+            .Field("rate", &Example::rate)
+            .Field("sub", &Example::sub);
+    }
+    bool operator==(const Example&) const = default;
+};
+
+template <class T>
+struct Box {
+    T value{};
+
+    static void Describe(TypeBuilder<Box>& type) { type.Field("value", &Box::value); }
+};
+
+struct Chain {
+    std::shared_ptr<Chain> left;
+    std::shared_ptr<Chain> right;
+
+    static void Describe(TypeBuilder<Chain>& type) {
+        type.Field("left", &Chain::left).Field("right", &Chain::right);
+    }
+};
+
+struct Shape {
+    int id = 1;
+
+    virtual ~Shape() = default;
+    static void Describe(TypeBuilder<Shape>& type) { type.Field("id", &Shape::id); }
+};
+
+struct Circle : Shape {
+    int radius = 2;
+
+    static void Describe(TypeBuilder<Circle>& type) { type.Base<Shape>().Field("radius", &Circle::radius); }
+};
+
+struct Doubled {
+    int half = 0;
+
+    static void Describe(TypeBuilder<Doubled>& type) {
+        type.StoredByProperties().Field("half", &Doubled::half);
+        type.Property(
+            "Whole", [](const Doubled& self) { return self.half * 2; },
+            [](Doubled& self, int whole) { self.half = whole / 2; });
+    }
+};
+
+EveryKind Filled() {
+    EveryKind record;
+    record.v = 9;
+    record.count = -2;
+    record.flag = true;
+    record.byte = 200;
+    record.side = Side::Middle;
+    record.rate = 1.5f;
+    record.big = 0x0102030405060708;
+    record.name = "塔";
+    record.sides = {Side::Right, Side::Left};
+    record.leaves = {{3}};
+    record.map = {{"b", 1}, {"a", 2}};
+    record.tree.branches.resize(1);
+    return record;
+}
+
+BytesPack PackOf(Bytes bytes) {
+    BytesPack pack;
+    pack.CreateReadBytes(std::move(bytes), 0);
+    return pack;
+}
+
+template <class T>
+T Read(Bytes bytes) {
+    BytesPack pack = PackOf(std::move(bytes));
+    return BytesSerialize::Deserialize<T>(pack);
+}
+
+template <class T>
+T Read(const std::string& text) {
+    return StringSerialize::Deserialize<T>(text);
+}
+
+TEST_F(TypeWalk, ReadingIntoARecordReplacesAllButItsTransientMembers) {
+    EveryKind record = Filled();
+    record.scratch = 5;
+    StringSerialize::Deserialize("{count=4,sides={2},scratch=6}", record);
+
+    EveryKind expected;
+    expected.v = 0;
+    expected.count = 4;
+    expected.sides = {Side::Middle};
+    expected.scratch = 5;
+    EXPECT_EQ(record, expected);
+
+    std::vector<int> list{1};
+    StringSerialize::Deserialize("{2,3}", list);
+    EXPECT_THAT(list, ElementsAre(1));
+}
+
+TEST_F(TypeWalk, OnlyTheRootGoesByItsRuntimeType) {
+    const std::shared_ptr<Shape> shape = std::make_shared<Circle>();
+    EXPECT_THROW(StringSerialize::Serialize(shape), SerializeError) << "its members would be lost";
+
+    TypeRegistry::Add<Circle>();
+    EXPECT_EQ(StringSerialize::Serialize(shape), "{radius=2,id=1}");
+    EXPECT_EQ(StringSerialize::Serialize(Box<std::shared_ptr<Shape>>{shape}), "{value={id=1}}");
+    StringSerialize::Deserialize("{radius=5}", *shape);
+    EXPECT_EQ(static_cast<Circle&>(*shape).radius, 5);
+}
+
+TEST_F(TypeWalk, AnAbsentRecordIsWrittenAsADefaultOneExceptAtTheRoot) {
+    using Optional = Box<std::shared_ptr<Leaf>>;
+    EXPECT_EQ(StringSerialize::Serialize(Optional{}), "{value={v=7}}");
+    EXPECT_EQ(Read<Optional>("{value={v=3}}").value->v, 3);
+    EXPECT_EQ(Read<Optional>("{}").value->v, 0);
+    EXPECT_THROW(StringSerialize::Serialize(std::shared_ptr<Leaf>()), SerializeError);
+}
+
+TEST_F(TypeWalk, OtherScalarsAreEmptyRecordsAndHandlesAreLeftAlone) {
+    Box<double> number{2.5};
+    EXPECT_EQ(StringSerialize::Serialize(number), "{value={}}");
+    EXPECT_EQ(BytesSerialize::Serialize(number).GetStreamLen(), 0u);
+    StringSerialize::Deserialize("{value=3}", number);
+    EXPECT_EQ(number.value, 0);
+
+    Box<std::vector<std::shared_ptr<Asset>>> assets{{std::make_shared<Asset>()}};
+    EXPECT_EQ(StringSerialize::Serialize(assets), "{}");
+    StringSerialize::Deserialize("{value={}}", assets);
+    EXPECT_EQ(assets.value.size(), 1u);
+}
+
+TEST_F(TypeWalk, AMarkedRecordIsWalkedByItsProperties) {
+    EXPECT_EQ(StringSerialize::Serialize(Doubled{4}), "{Whole=8}");
+    EXPECT_EQ(Read<Doubled>("{Whole=6,half=1}").half, 3);
+}
+
+TEST_F(TypeWalk, TheAccessorReachesFieldsAndProperties) {
+    for (const bool isField : {true, false}) {
+        FFieldInfo node;
+        node.IsCom = true;
+        node.IsField = isField;
+        node.Info = isField ? &TypeOf<Doubled>().Fields[0] : nullptr;
+        node.proInfo = isField ? nullptr : &TypeOf<Doubled>().Properties[0];
+        Doubled record;
+        const int ten = 10;
+        node.SetValue(&record, &ten);
+        EXPECT_EQ(record.half, isField ? 10 : 5);
+        EXPECT_EQ(*std::static_pointer_cast<const int>(node.GetVlaue(&record)), 10);
+    }
+}
+
+TEST_F(TypeWalk, TypesThatCannotBeWalkedFail) {
+    enum class Small : std::uint8_t { Only };
+    struct NoDefault {
+        explicit NoDefault(int) {}
+    };
+    EXPECT_THROW(StringSerialize::Serialize(Box<Small>{}), SerializeError);
+    EXPECT_THROW(Read<Box<std::shared_ptr<NoDefault>>>("{}"), SerializeError);
+
+    EXPECT_THROW(StringSerialize::Serialize(Chain{}), SerializeError);
+    EXPECT_THROW(Read<Chain>("{}"), SerializeError);
+    EXPECT_THROW(Read<Chain>(Bytes{}), SerializeError);
+}
+
+TEST_F(TypeWalk, ThreadsShareOneConverter) {
+    ASSERT_FALSE(SerializeConverter::ThrowException()) << "makes the converter on the main thread";
+    std::vector<std::jthread> threads;
+    for (int i = 0; i < 4; ++i) {
+        threads.emplace_back(
+            [] { EXPECT_EQ(Read<EveryKind>(StringSerialize::Serialize(Filled())), Filled()); });
+    }
+}
+
+TEST_F(TextFormat, RecordsAreWrittenAndReadToTheLetter) {
+    const Example example{"ab,c", {1, 2, 3}, {{5, "x"}}, true, 1.5f, {7}};
+    const std::string exampleText = "{name={ab,c},ids={1,2,3},map={5,{x}},flag=True,rate=1.5,sub={v=7}}";
+    EXPECT_EQ(StringSerialize::Serialize(example), exampleText);
+    EXPECT_EQ(Read<Example>(exampleText), example);
+
+    const std::string text =
+        "{count=-2,flag=True,byte=200,side=2,rate=1.5,big=72623859790382856,name={塔},sides={1,0},"
+        "leaves={{v=3}},map={{b},1,{a},2},tree={branches={{branches={}}}},v=9}";
+    EXPECT_EQ(StringSerialize::Serialize(Filled()), text);
+    EXPECT_EQ(Read<EveryKind>(text), Filled());
+}
+
+TEST_F(TextFormat, HandWrittenTextsReadByTheRules) {
+    const struct {
+        const char* Rule;
+        const char* Text;
+        Example Expected;
+    } cases[] = {
+        {"missing members are zero", "", {.sub = {0}}},
+        {"empty values are zero", "{rate=,ids={},map={},name={},sub={}}", {.sub = {0}}},
+        {"any order, last one wins", "{sub={v=1},rate=2,sub={v=3}}", {.rate = 2, .sub = {3}}},
+        {"names are exact", "{Rate=2,flag =True,sub={v= 4 }}", {.sub = {4}}},
+        {"braced or bare", "{name=abc,rate={2},sub={v={5}}}", {.name = "abc", .rate = 2, .sub = {5}}},
+        {"structure inside a text", "{name={a,{b=c},},rate=1}", {.name = "a,{b=c},", .rate = 1, .sub = {0}}},
+        {"members by position", "{x,{4},{},true,0.5,{6}}", {"x", {4}, {}, true, 0.5f, {6}}},
+        {"commas", "{ids={1,,2,}}", {.ids = {1, 0, 2}, .sub = {0}}},
+        {"elements by index beside a name", "{ids={1=5,0=4}}", {.ids = {4, 5}, .sub = {0}}},
+        {"an unclosed brace has no value", "{rate=2,name=a={bc", {.rate = 2, .sub = {0}}},
+        {"text before the root stands in for it", "x{rate=2}", {.sub = {0}}},
+        {"text after the root is not looked at", "{rate=2}}flag=True", {.rate = 2, .sub = {0}}},
+    };
+    for (const auto& [rule, text, expected] : cases) EXPECT_EQ(Read<Example>(text), expected) << rule;
+}
+
+TEST_F(TextFormat, ARootScalarIsWrittenBareAndReadsAsZero) {
+    EXPECT_EQ(StringSerialize::Serialize(5), "5");
+    EXPECT_EQ(Read<int>("5"), 0);
+    EXPECT_EQ(Read<std::string>(StringSerialize::Serialize(std::string("a,b"))), "a,b");
+}
+
+TEST_F(TextFormat, OnlyTheReadersOfARuntimeTypeDropSpaces) {
+    const std::string text = "{name={a b}, rate = 2}";
+    EXPECT_EQ(Read<Example>(text), (Example{.name = "a b", .sub = {0}}));
+
+    const Example squeezed{.name = "ab", .rate = 2, .sub = {0}};
+    EXPECT_EQ(*std::static_pointer_cast<Example>(StringSerialize::Deserialize(text, TypeOf<Example>())),
+              squeezed);
+    Example existing;
+    StringSerialize::Deserialize(text, existing);
+    EXPECT_EQ(existing, squeezed);
+    const auto list = StringSerialize::DeserializeList("{ {}, " + text + " }", TypeOf<Example>());
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(*std::static_pointer_cast<Example>(list[1]), squeezed);
+}
+
+TEST_F(TextFormat, AValueThatDoesNotConvertIsLoggedAndReadAsZero) {
+    const auto record = Read<EveryKind>("{count=x,flag=1,byte=256,rate=1..,big=1.5,sides={?},v=3}");
+    EXPECT_EQ(record.byte, 0);
+    EXPECT_EQ(record.v, 3);
+    EXPECT_THAT(
+        TakeErrors(),
+        ElementsAre("Key=[count],Value=[x]-无法转成[int]类型", "Key=[flag],Value=[1]-无法转成[bool]类型",
+                    "Key=[byte],Value=[256]-无法转成[byte]类型", "Key=[rate],Value=[1..]-无法转成[float]类型",
+                    "Key=[big],Value=[1.5]-无法转成[long]类型", "Key=[],Value=[?]-无法转成[int]类型"));
+
+    SerializeConverter::SetThrowException(true);
+    EXPECT_THROW(Read<Leaf>("{v=x}"), SerializeError);
+}
+
+TEST_F(TextFormat, BrokenStructureFails) {
+    const std::string texts[] = {"{}}{", "}}", "{map={1,a,1,b}}", std::string(100'000, '{')};
+    for (const std::string& text : texts)
+        EXPECT_THROW(Read<Example>(text), SerializeError) << text.substr(0, 20);
+}
+
+TEST_F(BinaryFormat, ARecordIsWrittenAndReadToTheByte) {
+    // clang-format off
+    const Bytes bytes = {
+        0xFE, 0xFF, 0xFF, 0xFF,                  // count
+        1, 200,                                  // flag, byte
+        2, 0, 0, 0,                              // side
+        0, 0, 0xC0, 0x3F,                        // rate
+        8, 7, 6, 5, 4, 3, 2, 1,                  // big
+        3, 0, 0, 0, 0xE5, 0xA1, 0x94,            // name
+        2, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0,      // sides
+        1, 0, 0, 0, 3, 0, 0, 0,                  // leaves
+        4, 0, 0, 0,                              // map
+        1, 0, 0, 0, 'b', 1, 0, 0, 0,
+        1, 0, 0, 0, 'a', 2, 0, 0, 0,
+        1, 0, 0, 0, 0, 0, 0, 0,                  // tree
+        9, 0, 0, 0,                              // v, of the base
+    };
+    // clang-format on
+    const BytesPack pack = BytesSerialize::Serialize(Filled());
+    EXPECT_THAT(pack.Data(), ElementsAreArray(bytes));
+    EXPECT_EQ(Read<EveryKind>(bytes), Filled());
+
+    for (auto end = bytes.begin(); end != bytes.end(); ++end) {
+        EXPECT_THROW(Read<EveryKind>(Bytes(bytes.begin(), end)), SerializeError)
+            << "cut at " << end - bytes.begin();
+    }
+}
+
+TEST_F(BinaryFormat, ObjectsFollowOneAnotherUpToTheEndOfTheData) {
+    BytesPack pack = BytesSerialize::Serialize(Leaf{1});
+    SerializeConverter::Serialize(Leaf{2}, pack);
+    pack.PushBytes(Bytes{5, 6});
+
+    EXPECT_EQ(BytesSerialize::Deserialize<Leaf>(pack).v, 1);
+    Leaf second;
+    BytesSerialize::Deserialize(pack, second);
+    EXPECT_EQ(second.v, 2);
+    EXPECT_FALSE(pack.IsOver());
+    EXPECT_THAT(pack.PopBytes(), ElementsAre(5, 6));
+    EXPECT_TRUE(pack.IsOver());
+    EXPECT_THROW(pack.PopByte({}), SerializeError) << "the rest of the buffer is no data";
+}
+
+TEST_F(BinaryFormat, TheBufferGrowsPastItsLimit) {
+    BytesPack pack;
+    EXPECT_THROW(pack.PushByte({}, 0), SerializeError);
+    pack.StartSerialize();
+    for (int i = 0; i < 900; ++i) pack.PushByte({}, 0);
+    EXPECT_EQ(pack.GetStream().size(), 1024u);
+    pack.PushByte({}, 0);
+    EXPECT_EQ(pack.GetStream().size(), 1800u);
+
+    std::string text;
+    for (int i = 0; i < 400; ++i) text += "塔";
+    BytesPack textPack = BytesSerialize::Serialize(text);
+    EXPECT_EQ(BytesSerialize::Deserialize<std::string>(textPack), text);
+}
+
+TEST_F(BinaryFormat, OddValuesReadHarmlessly) {
+    const Bytes minusOne = {0xFF, 0xFF, 0xFF, 0xFF};
+    EXPECT_FALSE(Read<bool>(Bytes{2}));
+    EXPECT_THAT(Read<std::vector<int>>(minusOne), IsEmpty());
+    EXPECT_THAT((Read<std::map<int, int>>(minusOne)), IsEmpty());
+    EXPECT_EQ(Read<std::string>(Bytes{7, 0, 0, 0, 0xE5, 0xA1, 'a', 0xC0, 0x80, 0xED, 0xA0}),
+              "\uFFFDa\uFFFD\uFFFD\uFFFD\uFFFD");
+}
+
+TEST_F(BinaryFormat, ImpossibleCountsFail) {
+    const Bytes minusOne = {0xFF, 0xFF, 0xFF, 0xFF};
+    const Bytes huge = {0xFF, 0xFF, 0xFF, 0x7F, 0};
+    EXPECT_THROW(Read<Array<int>>(minusOne), SerializeError);
+    EXPECT_THROW(Read<std::string>(minusOne), SerializeError);
+    EXPECT_THROW(PackOf(minusOne).PopBytes(), SerializeError);
+    EXPECT_THROW(Read<std::string>(huge), SerializeError);
+    EXPECT_THROW(Read<std::vector<double>>(huge), SerializeError) << "elements that take no bytes";
+
+    Bytes oneBranchEach;
+    for (int i = 0; i < 100'000; ++i) oneBranchEach.insert(oneBranchEach.end(), {1, 0, 0, 0});
+    EXPECT_THROW(Read<Tree>(oneBranchEach), SerializeError);
+}
+
+}  // namespace
+}  // namespace Kesmer
