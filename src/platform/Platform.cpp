@@ -9,6 +9,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Grid.h"
+#include "platform/render/Rendering.h"
 #include "platform/scene/Resources.h"
 
 namespace platform {
@@ -16,6 +17,7 @@ namespace platform {
 void RegisterPlatform() {
     TypeRegistry::Add<AnimationClip, Animator, AnimatorController>();
     TypeRegistry::Add<BoxCollider, BoxCollider2D, Grid>();
+    Rendering::Register();
     TypeRegistry::Add<AudioSource>();
     Resources::AddLoader(
         {".ogg", [](ResourceFile file) { return std::make_shared<AudioClip>(std::move(file.Bytes)); }});

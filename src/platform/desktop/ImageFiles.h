@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "platform/render/Bitmap.h"
+
+// Picture files to and from pixels. Each function throws when it fails.
+namespace platform::ImageFiles {
+
+Bitmap DecodePng(std::string_view file);
+Bitmap RasteriseSvg(std::string_view file, int width);
+// For pictures without transparency, such as a frame.
+void SavePng(const Bitmap& bitmap, const std::filesystem::path& path);
+
+}  // namespace platform::ImageFiles

@@ -1,0 +1,177 @@
+#include "platform/desktop/Window.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string_view>
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "platform/desktop/GlBackend.h"
+#include "platform/input/Input.h"
+#include "platform/render/Rendering.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Frame.h"
+
+namespace platform {
+namespace {
+
+constexpr int kSmallestSide = 200;
+constexpr int kTitleBarHeight = 40;
+
+[[noreturn]] void ThrowSdlError(std::string_view problem) {
+    throw std::runtime_error(fmt::format("{} ({})", problem, SDL_GetError()));
+}
+
+bool IsUnseenDriver() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver == "offscreen" || driver == "dummy";
+}
+
+Vec2Int DefaultSize() {
+    int height = Screen::kDefaultHeight;
+    SDL_Rect desktop{};
+    if (!IsUnseenDriver() && SDL_GetDisplayUsableBounds(0, &desktop) == 0 && desktop.h < height) {
+        height = std::max(desktop.h - kTitleBarHeight, kSmallestSide);
+    }
+    return {height * Screen::kDefaultWidth / Screen::kDefaultHeight, height};
+}
+
+SDL_Window* OpenWindow(const std::string& title, Vec2Int size) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the back end draws into buffers of its own
+
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window == nullptr) ThrowSdlError("Cannot open a window with OpenGL ES 3");
+    SDL_SetWindowMinimumSize(window, std::min(size.x, kSmallestSide), std::min(size.y, kSmallestSide));
+    return window;
+}
+
+void HandleKey(const SDL_KeyboardEvent& event) {
+    switch (event.keysym.sym) {
+        case SDLK_BACKSPACE:
+            return Input::PressKey(Key::Backspace);
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Input::PressKey(Key::Enter);
+        case SDLK_F1:
+        case SDLK_F2:
+            if (event.repeat == 0) Input::PressKey(event.keysym.sym == SDLK_F1 ? Key::F1 : Key::F2);
+            return;
+        default:
+            return;
+    }
+}
+
+}  // namespace
+
+Window::Video::Video() {
+    // The first finger acts as the mouse, and a click that brings the window forward counts.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError("No display is available");
+    if (IsUnseenDriver() && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error(
+            "No display is available. Set DISPLAY or WAYLAND_DISPLAY, or SDL_VIDEODRIVER=offscreen to run "
+            "unseen.");
+    }
+}
+
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(const std::string& title, std::optional<Vec2Int> size)
+    : m_window(OpenWindow(title, size ? *size : DefaultSize()), SDL_DestroyWindow),
+      m_context(SDL_GL_CreateContext(m_window.get()), SDL_GL_DeleteContext) {
+    if (!m_context) ThrowSdlError("OpenGL ES 3 is not available");
+    SDL_GL_SetSwapInterval(1);  // where this fails, the loop's own pacing is all there is
+    m_backend = std::make_unique<GlBackend>();
+    Rendering::SetBackend(m_backend.get());
+    UpdateScreenSize();
+}
+
+Window::~Window() {
+    Rendering::SetBackend(nullptr);
+}
+
+void Window::PollEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        switch (event.type) {
+            case SDL_QUIT:  // also for SIGINT and SIGTERM
+                Frame::RequestQuit();
+                break;
+            case SDL_WINDOWEVENT:
+                HandleWindowEvent(event.window.event);
+                break;
+            case SDL_MOUSEMOTION:
+                Input::MovePointer(ToScreenPoint(event.motion.x, event.motion.y));
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT) {
+                    const Vec2 point = ToScreenPoint(event.button.x, event.button.y);
+                    event.type == SDL_MOUSEBUTTONDOWN ? Input::PressPointer(point)
+                                                      : Input::ReleasePointer(point);
+                }
+                break;
+            case SDL_MOUSEWHEEL:
+                Input::TurnWheel(event.wheel.preciseY);
+                break;
+            case SDL_KEYDOWN:
+                HandleKey(event.key);
+                break;
+            case SDL_TEXTINPUT:
+                Input::TypeText(event.text.text);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void Window::Present() {
+    m_backend->CopyToWindow();
+    SDL_GL_SwapWindow(m_window.get());
+}
+
+Bitmap Window::ReadPixels() const {
+    return m_backend->ReadPixels();
+}
+
+void Window::UpdateScreenSize() const {
+    Vec2Int pixels;
+    SDL_GL_GetDrawableSize(m_window.get(), &pixels.x, &pixels.y);
+    Screen::SetSize(pixels.x, pixels.y);
+}
+
+void Window::HandleWindowEvent(int event) {
+    switch (event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            return UpdateScreenSize();
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            m_isMinimised = event == SDL_WINDOWEVENT_MINIMIZED;
+            return Frame::SetPaused(m_isMinimised);
+        default:
+            return;
+    }
+}
+
+// Events count window units from the top left; on a dense screen a unit is more than a pixel.
+Vec2 Window::ToScreenPoint(int x, int y) const {
+    Vec2Int units;
+    SDL_GetWindowSize(m_window.get(), &units.x, &units.y);
+    return Vec2(x, units.y - 1 - y) * (Screen::Size() / Vec2(units));
+}
+
+}  // namespace platform

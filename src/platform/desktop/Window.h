@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/render/Bitmap.h"
+
+struct SDL_Window;
+
+namespace platform {
+
+class GlBackend;
+
+// The window with its OpenGL ES context. For as long as it lives it is the runtime's screen and draws what
+// `Rendering` produces. It must not outlive the runtime.
+class Window {
+public:
+    // Without a size it is 540 x 960, or as much of that as the desktop has room for. Throws, saying what is
+    // missing, when there is no display or no OpenGL ES 3; it goes unseen only if SDL_VIDEODRIVER asks so.
+    explicit Window(const std::string& title, std::optional<Vec2Int> size = std::nullopt);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    // Hands what the player did to `Input`, and follows the window being resized, minimised and closed.
+    void PollEvents();
+    bool IsMinimised() const { return m_isMinimised; }
+
+    // Both take the picture that was drawn last.
+    void Present();
+    Bitmap ReadPixels() const;
+
+private:
+    struct Video {
+        Video();
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video();
+    };
+
+    void UpdateScreenSize() const;
+    void HandleWindowEvent(int event);
+    Vec2 ToScreenPoint(int x, int y) const;
+
+    Video m_video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
+    std::unique_ptr<void, void (*)(void*)> m_context;
+    std::unique_ptr<GlBackend> m_backend;
+    bool m_isMinimised = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#include "platform/desktop/WindowLoop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/desktop/Window.h"
+#include "platform/render/Rendering.h"
+#include "platform/scene/Frame.h"
+
+namespace platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kUsualFrameRate = 60;
+constexpr int kMinimisedPollRate = 10;
+
+Clock::duration FramePeriod(const Window& window) {
+    const int wanted = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : kUsualFrameRate;
+    return Clock::duration(std::chrono::seconds(1)) / (window.IsMinimised() ? kMinimisedPollRate : wanted);
+}
+
+}  // namespace
+
+int RunWindowLoop(Window& window) {
+    Clock::time_point lastStep = Clock::now();
+    Clock::time_point due = lastStep;
+    for (window.PollEvents(); !Frame::IsQuitRequested(); window.PollEvents()) {
+        if (!window.IsMinimised()) {
+            const Clock::time_point now = Clock::now();
+            Frame::Step(std::chrono::duration<double>(now - lastStep).count());
+            lastStep = now;
+            // Failing to draw must not end the run before the game has had its chance to save.
+            Log::Guard([] { Rendering::DrawFrame(); });
+            window.Present();
+        }
+        // A late frame is not made up for by hurrying the next ones.
+        due = std::max(due + FramePeriod(window), Clock::now());
+        std::this_thread::sleep_until(due);
+    }
+    Frame::Quit();
+    return Frame::ExitCode();
+}
+
+}  // namespace platform

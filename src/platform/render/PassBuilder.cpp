@@ -1,0 +1,105 @@
+#include "platform/render/PassBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/SceneObject.h"
+
+namespace platform {
+
+PassBuilder::PassBuilder(const Camera& camera, RenderPass& pass)
+    : m_camera(camera),
+      m_pass(pass),
+      m_eye(camera.Object().Position()),
+      m_right(camera.Object().Rotation() * kRight),
+      m_up(camera.Object().Rotation() * kUp),
+      m_forward(camera.Object().Rotation() * kForward) {}
+
+float PassBuilder::PixelsPerUnitAt(Vec3 point) const {
+    return m_camera.PixelSize().y / m_camera.ViewSizeAt(std::max(DepthOf(point), m_camera.NearClip)).y;
+}
+
+const Texture& PassBuilder::TextureFor(const Sprite& sprite, float width, Vec3 point) const {
+    // Whole doublings only, so that near and far copies mostly share a texture and hence a draw call.
+    const float scale = width * PixelsPerUnitAt(point) / sprite.Size().x;
+    return sprite.TextureAt(std::exp2(std::ceil(std::log2(scale))));
+}
+
+void PassBuilder::AddMesh(const std::shared_ptr<Mesh>& mesh, std::size_t subMesh, const Mat4& world,
+                          const Material* material) {
+    const Material& look = material != nullptr ? *material : m_plainMaterial;
+    const Mat4 rows = glm::transpose(world);
+    BatchFor(mesh, subMesh, look)
+        .Instances.push_back({{rows[0], rows[1], rows[2]},
+                              {look.Hue, look.Saturation, look.Luminance, look.Frost},
+                              look.MainColor});
+}
+
+void PassBuilder::AddQuad(Vec3 centre, Vec3 right, Vec3 up, const Rect& uv, Color tint,
+                          const Material* material, const PaintStyle& style, SortKey key) {
+    const Vec2 min = uv.Min();
+    const Vec2 max = uv.Max();
+    AddCorners({PaintVertex(centre - right - up, min, tint, material),
+                PaintVertex(centre - right + up, {min.x, max.y}, tint, material),
+                PaintVertex(centre + right + up, max, tint, material),
+                PaintVertex(centre + right - up, {max.x, min.y}, tint, material)},
+               DepthOf(centre), style, key);
+}
+
+void PassBuilder::AddRibbon(std::span<const RibbonPoint> points, const Material* material, SortKey key) {
+    PaintStyle style(nullptr, material);
+    style.OnTop = true;
+    // Each edge is square to the line through the point's neighbours, so that the pieces join up.
+    const auto edge = [&](std::size_t i, float side) {
+        const Vec3 along =
+            points[std::min(i + 1, points.size() - 1)].Position - points[i > 0 ? i - 1 : 0].Position;
+        const Vec3 across = Normalized(glm::cross(along, m_forward)) * (points[i].Width / 2 * side);
+        return PaintVertex(points[i].Position + across, {}, points[i].Tint, material);
+    };
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        AddCorners({edge(i - 1, -1), edge(i - 1, 1), edge(i, 1), edge(i, -1)}, DepthOf(points[0].Position),
+                   style, key);
+    }
+}
+
+void PassBuilder::Finish() {
+    std::ranges::stable_partition(m_pass.Meshes, [](const MeshBatch& batch) {
+        return !batch.Shape->SubMeshes()[batch.SubMeshIndex].Translucent;
+    });
+    std::ranges::stable_sort(m_quads, {}, [](const Quad& quad) {
+        return std::tuple(quad.Key.Order, quad.Key.Queue, -quad.Depth);
+    });
+    for (const Quad& quad : m_quads) {
+        std::array indices = kQuadIndices;
+        for (std::uint32_t& index : indices) index += quad.FirstVertex;
+        m_pass.Sprites.Append(quad.Style, indices);
+    }
+}
+
+MeshBatch& PassBuilder::BatchFor(const std::shared_ptr<Mesh>& mesh, std::size_t subMesh,
+                                 const Material& material) {
+    const Texture* picture = material.MainTexture ? &material.MainTexture->TextureAt(1) : nullptr;
+    const Vec2 tiling = picture != nullptr ? material.TextureTiling : Vec2(1);
+    // A scene has a few dozen batches, which a scan finds faster than a hash would.
+    const auto batch = std::ranges::find_if(m_pass.Meshes, [&](const MeshBatch& each) {
+        return each.Shape == mesh && each.SubMeshIndex == subMesh && each.Picture.get() == picture &&
+               each.Tiling == tiling;
+    });
+    if (batch != m_pass.Meshes.end()) return *batch;
+    return m_pass.Meshes.emplace_back(
+        MeshBatch{mesh, subMesh, picture != nullptr ? picture->shared_from_this() : nullptr, tiling, {}});
+}
+
+void PassBuilder::AddCorners(const std::array<PaintVertex, 4>& corners, float depth, const PaintStyle& style,
+                             SortKey key) {
+    std::vector<PaintVertex>& vertices = m_pass.Sprites.Vertices;
+    m_quads.push_back({key, depth, static_cast<std::uint32_t>(vertices.size()), style});
+    vertices.insert(vertices.end(), corners.begin(), corners.end());
+}
+
+}  // namespace platform

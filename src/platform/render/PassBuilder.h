@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Material.h"
+
+namespace platform {
+
+class Camera;
+class Sprite;
+
+// Where a blended shape comes among the others: by order, then by queue, then from far to near.
+struct SortKey {
+    int Order = 0;
+    int Queue = 0;
+};
+
+// A point of a strip that turns its face to the camera.
+struct RibbonPoint {
+    Vec3 Position;
+    float Width;
+    Color Tint;
+};
+
+// Collects what the renderers show to one camera: like meshes are gathered into batches, and blended
+// shapes are sorted.
+class PassBuilder {
+public:
+    PassBuilder(const Camera& camera, RenderPass& pass);
+
+    Vec3 CameraRight() const { return m_right; }
+    Vec3 CameraUp() const { return m_up; }
+    // How many pixels of the target one world unit covers at a point.
+    float PixelsPerUnitAt(Vec3 point) const;
+    // The sprite's texture for showing it `width` world units wide at a point.
+    const Texture& TextureFor(const Sprite& sprite, float width, Vec3 point) const;
+
+    void AddMesh(const std::shared_ptr<Mesh>& mesh, std::size_t subMesh, const Mat4& world,
+                 const Material* material);
+    // The quad reaches `right` and `up` from its centre each way; `uv` is the part of the texture it shows.
+    void AddQuad(Vec3 centre, Vec3 right, Vec3 up, const Rect& uv, Color tint, const Material* material,
+                 const PaintStyle& style, SortKey key);
+    // Drawn in plain colour, on top of the meshes.
+    void AddRibbon(std::span<const RibbonPoint> points, const Material* material, SortKey key);
+
+    // Puts what was collected in drawing order.
+    void Finish();
+
+private:
+    struct Quad {
+        SortKey Key;
+        float Depth;
+        std::uint32_t FirstVertex;
+        PaintStyle Style;
+    };
+
+    float DepthOf(Vec3 point) const { return glm::dot(point - m_eye, m_forward); }
+    MeshBatch& BatchFor(const std::shared_ptr<Mesh>& mesh, std::size_t subMesh, const Material& material);
+    void AddCorners(const std::array<PaintVertex, 4>& corners, float depth, const PaintStyle& style,
+                    SortKey key);
+
+    const Camera& m_camera;
+    RenderPass& m_pass;
+    Vec3 m_eye, m_right, m_up, m_forward;
+    Material m_plainMaterial;
+    std::vector<Quad> m_quads;
+};
+
+}  // namespace platform

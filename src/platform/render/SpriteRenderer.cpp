@@ -1,0 +1,52 @@
+#include "platform/render/SpriteRenderer.h"
+
+#include "platform/core/Time.h"
+#include "platform/core/TypeOf.h"
+#include "platform/render/PassBuilder.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/SceneObject.h"
+
+namespace platform {
+
+void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& type) {
+    type.Base<Renderer>()
+        .Field("Sprite", &SpriteRenderer::Picture)
+        .Field("Color", &SpriteRenderer::Tint)
+        .Field("Size", &SpriteRenderer::Size)
+        .Field("Tiled", &SpriteRenderer::Tiled)
+        .Field("Scroll", &SpriteRenderer::Scroll)
+        .Field("FacesCamera", &SpriteRenderer::FacesCamera)
+        .Field("OnTop", &SpriteRenderer::OnTop)
+        .Field("SortingOrder", &SpriteRenderer::SortingOrder)
+        .Field("Queue", &SpriteRenderer::Queue);
+}
+
+void SpriteRenderer::Draw(PassBuilder& pass) {
+    if (!Picture) return;
+    const Vec2 ownSize = Picture->Size() / Picture->PixelsPerUnit();
+    const Vec2 size = Size == Vec2(0) && !Tiled ? ownSize : Size;
+    if (size.x <= 0 || size.y <= 0) return;
+
+    const Mat4& world = Object().WorldMatrix();
+    const Vec3 centre(world[3]);
+    Vec3 right(world[0]);
+    Vec3 up(world[1]);
+    if (FacesCamera) {
+        right = pass.CameraRight() * glm::length(right);
+        up = pass.CameraUp() * glm::length(up);
+    }
+
+    Rect uv{0, 0, 1, 1};
+    if (Tiled) {
+        const Vec2 start(glm::fract(glm::dvec2(-Scroll / ownSize) * Time::Now()));
+        uv = Rect::FromCorners(start, start + size / ownSize);
+    }
+    const float pictureWidth = glm::length(right) * size.x / uv.width;
+    PaintStyle style(&pass.TextureFor(*Picture, pictureWidth, centre), MaterialAt(0));
+    style.Repeats = Tiled;
+    style.OnTop = OnTop;
+    pass.AddQuad(centre, right * (size.x / 2), up * (size.y / 2), uv, Tint, MaterialAt(0), style,
+                 {SortingOrder, Queue});
+}
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "platform/core/Math.h"
+#include "platform/desktop/Window.h"
+#include "platform/render/Bitmap.h"
+
+namespace support {
+
+// A frame as it was drawn. Positions are screen points: pixels from the bottom left.
+class Screenshot {
+public:
+    explicit Screenshot(platform::Bitmap bitmap) : m_bitmap(std::move(bitmap)) {}
+
+    int Width() const { return m_bitmap.Width; }
+    int Height() const { return m_bitmap.Height; }
+
+    // Throws for a point off the screen.
+    platform::Color At(platform::Vec2 point) const;
+    // How many pixels of the area are within `tolerance` of the colour in each of red, green and blue.
+    int Count(const platform::Rect& area, platform::Color color, float tolerance = 0.05f) const;
+
+    // Writes "screenshots/<name>.png" beside the test program, for a person to look at, and returns the path.
+    std::filesystem::path Save(std::string_view name) const;
+
+private:
+    platform::Bitmap m_bitmap;
+};
+
+// The real renderer and the real font, without a display. Make it after the runtime and before anything is
+// drawn; `Screen::SetSize` changes its size at any time.
+class OffscreenDisplay {
+public:
+    OffscreenDisplay();
+
+    // Draws the scene as it stands, without stepping a frame.
+    Screenshot Capture() const;
+
+private:
+    platform::Window m_window;
+};
+
+}  // namespace support
