@@ -1,0 +1,44 @@
+#include "Scripts/ObjjData/EntityGroup.h"
+
+#include <utility>
+
+namespace ObjE {
+
+void EntityGroup::AddEntity(std::shared_ptr<void> entity) {
+    m_dicLink.Add(std::move(entity));
+}
+
+void EntityGroup::RemoveEntity(const void* entity) {
+    if (m_syncEnumer) m_syncEnumer->CheckChange(entity);
+    for (const auto& cursor : m_asynEnumers) cursor->CheckChange(entity);
+    m_dicLink.Remove(entity);
+}
+
+int EntityGroup::RemoveAllEntity(const Predicate& match) {
+    int count = 0;
+    for (GroupEnumerable cursor(m_dicLink); cursor.MoveNext();) {
+        const std::shared_ptr<void> entity = cursor.Current();
+        if (!match(entity)) continue;
+        cursor.CheckChange(entity.get());
+        RemoveEntity(entity.get());
+        ++count;
+    }
+    return count;
+}
+
+void EntityGroup::Clear() {
+    m_dicLink.Clear();
+    if (m_syncEnumer) m_syncEnumer->Reset();
+    for (const auto& cursor : m_asynEnumers) cursor->Reset();
+}
+
+std::shared_ptr<GroupEnumerable> EntityGroup::GetEnumerator() {
+    m_syncEnumer = std::make_shared<GroupEnumerable>(m_dicLink);
+    return m_syncEnumer;
+}
+
+AsynGroupEnumerable& EntityGroup::GetAsynEnumerator(int ghz, IGhzCalculator& ghzor) {
+    return *m_asynEnumers.emplace_back(std::make_unique<AsynGroupEnumerable>(m_dicLink, ghz, ghzor));
+}
+
+}  // namespace ObjE
