@@ -1,0 +1,66 @@
+#include "FrameWork/Runtime/Event/EventManger.h"
+
+#include "FrameWork/Runtime/Log.h"
+#include "platform/core/TypeOf.h"
+#include "platform/scene/SceneObject.h"
+
+namespace Game {
+
+using namespace platform;
+
+bool EventManger::EventInfo::IsLive() const {
+    return !IsDropped && !GO.IsStale() && (!GO || GO->ActiveSelf()) && HasCallBack();
+}
+
+void EventManger::Listeners::Sweep() {
+    if (Walks == 0) std::erase_if(Records, [](const auto& record) { return record->IsDropped; });
+}
+
+void EventManger::UnRegister(const SceneObject& go) {
+    for (auto& [type, listeners] : _EventDict) {
+        for (const auto& record : listeners.Records) {
+            if (record->GO == &go) record->IsDropped = true;
+        }
+        listeners.Sweep();
+    }
+}
+
+void EventManger::Bind(const std::type_info& type, SceneObject& go, std::unique_ptr<EventInfo> record) {
+    auto& records = _EventDict[type].Records;
+    if (std::ranges::any_of(records,
+                            [&](const auto& other) { return !other->IsDropped && other->GO == &go; })) {
+        return LogDuplicate(go.Name(), type);
+    }
+    record->GO = go;
+    records.push_back(std::move(record));
+}
+
+void EventManger::Dispatch(const std::type_info& type, const void* e) {
+    const auto entry = _EventDict.find(type);
+    if (entry == _EventDict.end()) return;
+
+    struct Walk {
+        Listeners& List;
+        ~Walk() {
+            --List.Walks;
+            List.Sweep();
+        }
+    } walk{entry->second};
+    ++walk.List.Walks;
+
+    // By index, since a listener may register others.
+    for (std::size_t i = 0; i < walk.List.Records.size(); ++i) {
+        EventInfo& record = *walk.List.Records[i];
+        if (record.IsLive()) {
+            record.Call(e);
+        } else {
+            record.IsDropped = true;
+        }
+    }
+}
+
+void EventManger::LogDuplicate(const std::string& objectName, const std::type_info& type) {
+    Log::Error(objectName + "重复添加事件" + NameOf(type));
+}
+
+}  // namespace Game

@@ -1,0 +1,26 @@
+#include "FrameWork/Runtime/Reddot/RangeString.h"
+
+#include <fmt/format.h>
+
+#include "FrameWork/Runtime/Log.h"
+
+namespace Game {
+
+RangeString::RangeString(const std::string& source, int startIndex, int endIndex)
+    : m_text(source.empty() ? "" : source.substr(startIndex, endIndex - startIndex + 1)),
+      m_IsSourceNullOrEmpty(source.empty()) {
+    Log::Info(fmt::format("RangeString,source:{},start:{},end:{}", source, startIndex, endIndex));
+}
+
+bool RangeString::Equals(const RangeString& other) const {
+    return m_IsSourceNullOrEmpty == other.m_IsSourceNullOrEmpty && m_text == other.m_text;
+}
+
+std::int32_t RangeString::GetHashCode() const {
+    if (m_HashCode != 0) return m_HashCode;
+    std::uint32_t hash = 0;
+    for (const unsigned char code : m_text) hash = hash * 31 + code;
+    return m_HashCode = static_cast<std::int32_t>(hash);
+}
+
+}  // namespace Game

@@ -1,0 +1,34 @@
+#include "FrameWork/Runtime/Resource/ResLoader.h"
+
+#include "FrameWork/Runtime/Resource/ResourceLoadHelper.h"
+#include "platform/core/Runtime.h"
+#include "platform/scene/ResourceLibrary.h"
+#include "platform/scene/Template.h"
+
+namespace Game {
+
+using namespace platform;
+
+Task<std::string> ResLoader::LoadScene(std::string path) {
+    return Helper().LoadScene(std::move(path));
+}
+
+Ref<SceneObject> ResLoader::Create(const std::string& path, Ref<SceneObject> parent) {
+    return RootOf(path).Clone(std::move(parent));
+}
+
+IResLoadHelper& ResLoader::Helper() {
+    return Runtime::Slot<ResourceLoadHelper>();
+}
+
+const SceneObject& ResLoader::RootOf(const std::string& path) {
+    const std::shared_ptr<Template> model = LoadAsset<Template>(path);
+    if (!model) ThrowMissing(path);
+    return model->Root();
+}
+
+void ResLoader::ThrowMissing(const std::string& path) {
+    throw ResourceError(path + ": there is no such template");
+}
+
+}  // namespace Game
