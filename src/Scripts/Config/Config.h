@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Scripts/Config/Gen/Tables.h"
-#include "Scripts/Config/Reward.h"
+#include "Scripts/Config/TaskRewardStage.h"
 
 // The game's read-only configuration: the ten tables, and the global parameters that `Init` reads from
 // one of them. Before `Init` the parameters are 0 and there are no task stages.
