@@ -8,11 +8,11 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "FrameWork/Runtime/Resource/ResLoader.h"
 #include "platform/core/JsonReader.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/RecordJson.h"
 #include "platform/core/Runtime.h"
-#include "platform/scene/Resources.h"
 #include "platform/scene/TextAsset.h"
 
 using namespace platform;
@@ -26,7 +26,7 @@ constexpr int kStageRewardsId = 11;
 
 Json LoadByteBuf(std::string_view file) {
     const std::string path = fmt::format("Config/{}.json", file);
-    const auto text = Resources::Load<TextAsset>(path.substr(0, path.find('.')));
+    const auto text = Game::ResLoader::LoadAsset<TextAsset>(path);
     if (!text) throw std::runtime_error(path + " is missing");
     try {
         return JsonReader::Parse(text->Text());

@@ -1,0 +1,82 @@
+#include "Scripts/Data/RecordLoading.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "FrameWork/Runtime/Log.h"
+#include "Scripts/Config/Config.h"
+#include "Scripts/Data/SaveHelper.h"
+#include "platform/core/RecordJson.h"
+
+namespace Game {
+namespace {
+
+// Far above anything that play can reach, and far enough below the largest int to go on counting.
+constexpr int kLargestCount = 1'000'000'000;
+
+void Limit(int& value, int highest) {
+    value = std::clamp(value, 0, highest);
+}
+
+void RepairSkills(SkillSaveData& skills) {
+    for (KeyValue& skill : skills.SkillList) {
+        // A skill that the table lacks keeps its level, in case the skill comes back.
+        const int highest = Config::Table().TowerGameMagicLevelAsset().GetMaxLevel(skill.Id);
+        Limit(skill.Num, highest > 0 ? highest : kLargestCount);
+    }
+}
+
+void RepairTasks(TaskData& tasks) {
+    std::erase_if(tasks.TaskInfo, [](const TaskInfo& task) {
+        return !Config::Table().TbDailyTask().GetOrDefault(task.TaskId);
+    });
+    for (TaskInfo& task : tasks.TaskInfo) {
+        Limit(task.Value, kLargestCount);
+        Limit(task.Status, TaskInfo::kClaimed);
+    }
+    Limit(tasks.TaskScore, kLargestCount);
+    Limit(tasks.TaskRewardStage, static_cast<int>(Config::TaskRewardStageList().size()));
+}
+
+// Balances and times stay as they are: the rules take any value of those.
+void Repair(UserData& record) {
+    for (int* count : {&record.Level, &record.SuccessCount, &record.FightCount, &record.TodayOnlineTime,
+                       &record.TodayAdCount, &record.TodayGoldAdCount, &record.AllAdCount}) {
+        Limit(*count, kLargestCount);
+    }
+    Limit(record.SignData.SignDay, SignData::kCycleDays);
+    RepairSkills(record.SkillData);
+    RepairTasks(record.TaskData);
+}
+
+// Returns the key that the text is kept under.
+std::string KeepAside(const std::string& key, const std::string& text) {
+    for (int number = 1;; ++number) {
+        std::string aside = fmt::format("{}.damaged.{}", key, number);
+        const std::string kept = SaveHelper::GetString(aside, "");
+        if (kept.empty()) SaveHelper::SetString(aside, text);
+        if (kept.empty() || kept == text) return aside;
+    }
+}
+
+}  // namespace
+
+std::optional<UserData> LoadRecord(const std::string& key) {
+    const std::string text = SaveHelper::GetString(key, "");
+    if (text.empty()) return std::nullopt;
+
+    UserData record;
+    try {
+        platform::FromJson(text, record);
+    } catch (const platform::JsonError& error) {
+        Log::Error(fmt::format("The saved game cannot be read ({}). It is kept under \"{}\".", error.what(),
+                               KeepAside(key, text)));
+        return std::nullopt;
+    }
+    Repair(record);
+    return record;
+}
+
+}  // namespace Game
