@@ -1,0 +1,215 @@
+#include <array>
+#include <string>
+
+#include "platform/render/Batch2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Rendering.h"
+#include "platform/render/Screen.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Resources.h"
+#include "platform/scene/Template.h"
+#include "support/desktop/RenderTest.h"
+
+namespace platform {
+namespace {
+
+using support::LooksLike;
+
+// The camera looks along z at a black square of 100 pixels, which shows x and y from 0 to 100.
+class GlBackendTest : public support::RenderTest {
+protected:
+    GlBackendTest() {
+        Screen::SetSize(100, 100);
+        // Red over blue on the left, nothing on the right.
+        WriteResource("Flag.svg", R"(<svg width="20" height="20" data-pixels-per-unit="1">
+            <rect width="10" height="10" fill="#ff0000"/><rect y="10" width="10" height="10" fill="#0000ff"/></svg>)");
+    }
+
+    static Ref<Camera> AddCamera() {
+        const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+        camera->Object().SetPosition({50, 50, -200});
+        camera->Orthographic = true;
+        camera->OrthographicSize = 50;
+        return camera;
+    }
+
+    template <class T>
+    Ref<T> Spawn(Vec3 position, const std::string& fields) {
+        const std::string name = fmt::format("Object{}", ++m_spawned);
+        WriteResource(name + ".object.json",
+                      fmt::format(R"({{"Components": {{"{}": {{{}}}}}}})", TypeOf<T>().Name, fields));
+        const Ref<SceneObject> object = Resources::Require<Template>(name)->Instantiate();
+        object->SetPosition(position);
+        return object->GetComponent<T>();
+    }
+
+    // 40 wide and high, standing on the position.
+    Ref<MeshRenderer> Box(Vec3 position, const std::string& look) {
+        return Spawn<MeshRenderer>(position, R"("Mesh": {"Pieces": [{"Size": [40, 40, 2], )" + look + "}]}");
+    }
+
+    static void Fill(Batch2D& batch, const Texture* texture, Color color = {},
+                     const Material* material = nullptr) {
+        batch.AddQuads(std::array<Vertex2D, 4>{{{{0, 0}, {0, 0}, color},
+                                                {{0, 100}, {0, 1}, color},
+                                                {{100, 100}, {1, 1}, color},
+                                                {{100, 0}, {1, 0}, color}}},
+                       texture, material);
+    }
+
+    Ref<Camera> m_camera = AddCamera();
+    int m_spawned = 0;
+};
+
+TEST_F(GlBackendTest, NearerMeshesHideFartherMeshesAndSpritesButShowThroughGlass) {
+    Box({60, 30, -30}, R"("Color": "#00000080", "Glow": true)");
+    Box({30, 10, 0}, R"("Color": "#00ff00", "Glow": true)");
+    Box({40, 20, 10}, R"("Color": "#ffff00", "Glow": true)");
+    const Ref<SpriteRenderer> behind = Spawn<SpriteRenderer>({15, 20, 20}, R"("Sprite": "Flag")");
+
+    const support::Screenshot shot = Capture();
+    EXPECT_THAT(shot.At({30, 30}), LooksLike(0x00ff00));
+    EXPECT_THAT(shot.At({30, 55}), LooksLike(0xffff00));
+    EXPECT_THAT(shot.At({55, 55}), LooksLike(0x808000));
+    EXPECT_THAT(shot.At({7, 25}), LooksLike(0xff0000));
+    EXPECT_THAT(shot.At({12, 25}), LooksLike(0x00ff00));
+    behind->OnTop = true;
+    EXPECT_THAT(Capture().At({12, 25}), LooksLike(0xff0000));
+}
+
+TEST_F(GlBackendTest, CampTintsChangeOnlyCampPiecesAndTheOtherPropertiesChangeAll) {
+    const Ref<MeshRenderer> camp = Box({25, 30, 0}, R"("Color": "#800000", "Glow": true, "Camp": true)");
+    const Ref<MeshRenderer> plain = Box({75, 30, 0}, R"("Color": "#800000", "Glow": true)");
+    const struct {
+        const char* Property;
+        float Value;
+        std::uint32_t Camp, Plain;
+    } cases[] = {
+        {"_Hue", 1.0f / 3, 0x008000, 0x800000},        {"_Hue", -1.0f / 3, 0x000080, 0x800000},
+        {"_Saturation", 0, 0x808080, 0x800000},        {"_Luminance", 0.5f, 0xc00000, 0x800000},
+        {"_MaskInstensity", 0.5f, 0xa499a6, 0xa499a6},
+    };
+    for (const auto& each : cases) {
+        const auto material = std::make_shared<Material>();
+        material->SetFloat(each.Property, each.Value);
+        camp->SetMaterial(material);
+        plain->SetMaterial(material);
+        const support::Screenshot shot = Capture();
+        EXPECT_THAT(shot.At({25, 50}), LooksLike(each.Camp)) << each.Property;
+        EXPECT_THAT(shot.At({75, 50}), LooksLike(each.Plain)) << each.Property;
+    }
+    plain->SetMaterial(nullptr);
+    plain->OwnMaterial().SetColor("_MainCol", {0.5f, 1, 1, 1});
+    EXPECT_THAT(Capture().At({75, 50}), LooksLike(0x400000));
+}
+
+TEST_F(GlBackendTest, MeshesAreLitFromAboveAndHaveSmoothEdges) {
+    Spawn<MeshRenderer>({50, 10, 0},
+                        R"("Mesh": {"Pieces": [{"Shape": "Sphere", "Size": [80, 80, 80], "Sides": 32}]})");
+    const support::Screenshot shot = Capture();
+    EXPECT_GT(shot.At({50, 80}).r, shot.At({50, 20}).r + 0.2f);
+    // Only a partly covered pixel can be this dark without being black.
+    EXPECT_GT(shot.Count({0, 0, 100, 100}, {0.25f, 0.25f, 0.25f}, 0.15f), 20);
+}
+
+TEST_F(GlBackendTest, AMeshShowsItsNewVerticesAndRepeatsItsTexture) {
+    const Ref<MeshRenderer> floor = Spawn<MeshRenderer>(
+        {50, 50, 0}, R"("Mesh": {"TextureSize": 80, "Pieces": [{"Size": [80, 0, 80], "Glow": true}]},
+                        "Materials": [{"MainTexture": "Flag", "TextureTiling": [2, 1]}])");
+    floor->Object().SetEulerAngles({-90, 0, 0});
+    const support::Screenshot shot = Capture();
+    EXPECT_THAT(shot.At({20, 70}), LooksLike(0xff0000));
+    EXPECT_THAT(shot.At({40, 70}), LooksLike(0x000000));
+    EXPECT_THAT(shot.At({60, 30}), LooksLike(0x0000ff));
+
+    std::vector<MeshVertex> vertices = floor->SharedMesh->Vertices();
+    for (MeshVertex& vertex : vertices) vertex.Position.x += 20;
+    floor->SharedMesh->SetVertices(vertices);
+    EXPECT_THAT(Capture().At({40, 70}), LooksLike(0xff0000));
+}
+
+TEST_F(GlBackendTest, ASpriteStaysSharpWhenEnlargedAndRepeatsWhenTiled) {
+    const Ref<SpriteRenderer> flag =
+        Spawn<SpriteRenderer>({50, 50, 0}, R"("Sprite": "Flag", "Size": [80, 80])");
+    const support::Screenshot stretched = Capture();
+    EXPECT_THAT(stretched.At({49, 50}), LooksLike(0xff0000));
+    EXPECT_THAT(stretched.At({49, 49}), LooksLike(0x0000ff));
+    EXPECT_THAT(stretched.At({50, 50}), LooksLike(0x000000));
+
+    flag->Tiled = true;
+    flag->Scroll = {10, 0};
+    EXPECT_THAT(Capture().At({75, 85}), LooksLike(0xff0000));
+    StepSeconds(0.5);
+    EXPECT_THAT(Capture().At({72, 85}), LooksLike(0x000000));
+    EXPECT_THAT(Capture().At({82, 85}), LooksLike(0xff0000));
+}
+
+TEST_F(GlBackendTest, ASavedFrameLoadsAsASpriteAndADamagedOneIsReportedOnce) {
+    const Ref<SpriteRenderer> flag =
+        Spawn<SpriteRenderer>({50, 50, 0}, R"("Sprite": "Flag", "Size": [100, 100])");
+    const std::filesystem::path path = Capture().Save("flag");
+    const std::string png = *FolderSource(path.parent_path())("flag.png");
+    flag->Picture = std::make_shared<Sprite>(png);
+    EXPECT_EQ(flag->Picture->Size(), Vec2(100, 100));
+    EXPECT_THAT(Capture().At({25, 75}), LooksLike(0xff0000));
+
+    flag->Picture = std::make_shared<Sprite>(png.substr(0, 40));
+    Capture();
+    EXPECT_THAT(Capture().At({25, 75}), LooksLike(0x000000));
+    EXPECT_EQ(TakeErrors().size(), 1U);
+}
+
+TEST_F(GlBackendTest, CanvasesAreClippedGreyedAndDrawnInCameraOrder) {
+    const Ref<Camera> over = AddCamera();
+    over->ClearsBackground = false;
+    m_camera->Depth = -1;
+    m_camera->SetEnabled(false);
+    m_camera->SetEnabled(true);
+    const auto glyphs = Texture::Create("glyphs", 1, 1, TextureFormat::Coverage);
+    const auto grey = Material::FromShader("Sprites/Grey");
+    Rendering::DrawCanvases().Add([&](const Camera* camera, Batch2D& batch) {
+        if (camera == m_camera.Get()) return Fill(batch, nullptr, {1, 0, 0, 1});
+        batch.SetClip(camera != nullptr ? Rect{0, 0, 50, 50} : Rect{0, 0, 20, 20});
+        camera != nullptr ? Fill(batch, nullptr, {0, 1, 0, 1}, grey.get())
+                          : Fill(batch, glyphs.get(), {0, 0, 1, 1});
+    });
+
+    const support::Screenshot shot = Capture();
+    EXPECT_THAT(shot.At({50, 49}), LooksLike(0xff0000));
+    EXPECT_THAT(shot.At({49, 49}), LooksLike(0x969696));
+    EXPECT_THAT(shot.At({10, 10}), LooksLike(0x969696));
+    glyphs->Write(0, 0, 1, 1, std::array<std::uint8_t, 1>{128});
+    EXPECT_THAT(Capture().At({10, 10}), LooksLike(0x4b4bcb));
+}
+
+TEST_F(GlBackendTest, ACameraFillsItsTextureWithItsOwnLayerBeforeTheScreenShowsIt) {
+    const Ref<Camera> studio = AddCamera();
+    studio->Depth = 5;
+    studio->Background = {0, 0, 0, 0};
+    studio->CullingMask = Layers::MaskOf(Layers::kEffect);
+    studio->TargetTexture = Texture::Create("studio", 64, 64, TextureFormat::RenderTarget);
+    m_camera->CullingMask = 0;
+    m_camera->Background = {0, 0, 1, 1};
+    Box({25, 55, 0}, R"("Color": "#00ff00", "Glow": true)")->Object().SetLayer(Layers::kEffect);
+    Box({75, 55, 0}, R"("Color": "#ff0000", "Glow": true)");
+    Rendering::DrawCanvases().Add([&](const Camera* camera, Batch2D& batch) {
+        if (camera == m_camera.Get()) Fill(batch, studio->TargetTexture.get());
+    });
+
+    const support::Screenshot shot = Capture();
+    EXPECT_THAT(shot.At({25, 75}), LooksLike(0x00ff00));
+    EXPECT_THAT(shot.At({75, 75}), LooksLike(0x0000ff));
+    EXPECT_THAT(shot.At({25, 25}), LooksLike(0x0000ff));
+}
+
+TEST_F(GlBackendTest, ADebugLineShowsInOnePicture) {
+    Rendering::DrawDebugLine({0, 50, 0}, {100, 50, 0}, {0, 1, 0, 1});
+    EXPECT_THAT(Capture().At({30, 50}), LooksLike(0x00ff00));
+    EXPECT_THAT(Capture().At({30, 50}), LooksLike(0x000000));
+}
+
+}  // namespace
+}  // namespace platform
