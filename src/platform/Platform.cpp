@@ -11,6 +11,7 @@
 #include "platform/physics/Grid.h"
 #include "platform/render/Rendering.h"
 #include "platform/scene/Resources.h"
+#include "platform/ui/Ui.h"
 
 namespace platform {
 
@@ -18,6 +19,7 @@ void RegisterPlatform() {
     TypeRegistry::Add<AnimationClip, Animator, AnimatorController>();
     TypeRegistry::Add<BoxCollider, BoxCollider2D, Grid>();
     Rendering::Register();
+    RegisterUi();
     TypeRegistry::Add<AudioSource>();
     Resources::AddLoader(
         {".ogg", [](ResourceFile file) { return std::make_shared<AudioClip>(std::move(file.Bytes)); }});

@@ -6,8 +6,10 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/desktop/ImageFiles.h"
+#include "platform/desktop/SystemFont.h"
 #include "platform/render/Rendering.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/text/Font.h"
 #include "support/ColorMatchers.h"
 
 namespace support {
@@ -52,7 +54,9 @@ std::filesystem::path Screenshot::Save(std::string_view name) const {
     return path;
 }
 
-OffscreenDisplay::OffscreenDisplay() : m_window(OpenUnseenWindow()) {}
+OffscreenDisplay::OffscreenDisplay() : m_window(OpenUnseenWindow()) {
+    Font::Install(OpenSystemFont());
+}
 
 Screenshot OffscreenDisplay::Capture() const {
     Rendering::DrawFrame();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/ui/UiEffect.h"
+
+namespace platform {
+
+// Lets an object swell and fade into view whenever it is switched on. Only the picture moves: the object
+// is in its place, and takes the pointer there, from the first frame.
+class PopIn : public Component, public UiEffect {
+public:
+    void Apply(UiState& state) const override;
+
+protected:
+    void OnEnable() override;
+
+private:
+    double m_shownAt = 0;
+};
+
+}  // namespace platform
