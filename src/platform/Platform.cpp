@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/animation/Animator.h"
+#include "platform/animation/SkinnedMeshRenderer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/BoxCollider.h"
@@ -16,7 +17,7 @@
 namespace platform {
 
 void RegisterPlatform() {
-    TypeRegistry::Add<AnimationClip, Animator, AnimatorController>();
+    TypeRegistry::Add<AnimationClip, Animator, AnimatorController, SkinnedMesh, SkinnedMeshRenderer>();
     TypeRegistry::Add<BoxCollider, BoxCollider2D, Grid>();
     Rendering::Register();
     RegisterUi();

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/runtime/core/UnitObject.h"
+
+namespace Kesmer {
+
+// The base of a character and of its parts.
+class FTKObject : public UnitObject {};
+
+}  // namespace Kesmer
