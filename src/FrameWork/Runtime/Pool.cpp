@@ -22,13 +22,12 @@ Ref<SceneObject> Pool::Get(int type) {
 }
 
 void Pool::Release(int type, SceneObject& go) {
-    const std::shared_ptr<Stack> parked = CreatePool(type);
-    PoolDict[type] = parked;
-    if (std::ranges::find(*parked, &go, &Ref<SceneObject>::Get) != parked->end()) {
+    Stack& parked = StackOf(type);
+    if (std::ranges::find(parked, &go, &Ref<SceneObject>::Get) != parked.end()) {
         throw std::logic_error("The object is in the pool already: " + go.Name());
     }
     OnRelease(go);
-    if (parked->size() < kMaxParked) parked->emplace_back(go);
+    if (parked.size() < kMaxParked) parked.emplace_back(go);
 }
 
 std::shared_ptr<Pool::Stack> Pool::CreatePool(int type) const {

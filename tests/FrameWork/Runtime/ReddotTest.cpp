@@ -71,6 +71,7 @@ TEST_F(RedDots, KeysCompareByTheirCharacters) {
     EXPECT_EQ(RangeString("x/ab/y", 2, 3), RangeString("ab", 0, 1));
     EXPECT_NE(RangeString("ab", 0, 1), RangeString("ab", 0, 0));
     EXPECT_EQ(RangeString("x/ab", 2, 3).GetHashCode(), 'a' * 31 + 'b');
+    EXPECT_EQ(RangeString("任务", 0, 5).GetHashCode(), u'任' * 31 + u'务');
 }
 
 TEST_F(RedDots, ABadgeFollowsThePathOfItsTemplate) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "FrameWork/Runtime/Log.h"
+#include "platform/core/Utf8.h"
 
 namespace Game {
 
@@ -19,7 +20,14 @@ bool RangeString::Equals(const RangeString& other) const {
 std::int32_t RangeString::GetHashCode() const {
     if (m_HashCode != 0) return m_HashCode;
     std::uint32_t hash = 0;
-    for (const unsigned char code : m_text) hash = hash * 31 + code;
+    for (std::string_view rest = m_text; !rest.empty();) {
+        char32_t code = platform::TakeCodePoint(rest);
+        if (code > 0xffff) {
+            hash = hash * 31 + 0xd800 + ((code - 0x10000) >> 10);
+            code = 0xdc00 + (code & 0x3ff);
+        }
+        hash = hash * 31 + code;
+    }
     return m_HashCode = static_cast<std::int32_t>(hash);
 }
 

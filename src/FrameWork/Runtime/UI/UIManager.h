@@ -69,7 +69,7 @@ public:
     template <std::derived_from<BasePanel> T>
     platform::Ref<T> Get() const {
         for (const auto& [layer, group] : panelGroupDict) {
-            if (platform::Ref<T> panel = group.Get<T>()) return panel;
+            if (platform::Ref<T> panel = group.template Get<T>()) return panel;
         }
         return {};
     }
@@ -77,7 +77,7 @@ public:
     // Closes the first `T` of each layer.
     template <std::derived_from<BasePanel> T>
     void Close() {
-        for (auto& [layer, group] : panelGroupDict) group.Close<T>();
+        for (auto& [layer, group] : panelGroupDict) group.template Close<T>();
     }
     void Close(BasePanel& panel);
     void CloseAll();
