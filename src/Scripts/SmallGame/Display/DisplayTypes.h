@@ -1,0 +1,8 @@
+#pragma once
+
+namespace SmallGame {
+
+// Lets templates and scenes name the battle's components and settings.
+void RegisterDisplayTypes();
+
+}  // namespace SmallGame
