@@ -47,6 +47,7 @@ void ParticleEmitter::Describe(TypeBuilder<ParticleEmitter>& type) {
         .Field("EndSize", &ParticleEmitter::EndSize)
         .Field("Spin", &ParticleEmitter::Spin)
         .Field("Variation", &ParticleEmitter::Variation)
+        .Field("LiesFlat", &ParticleEmitter::LiesFlat)
         .Field("SortingOrder", &ParticleEmitter::SortingOrder);
 }
 
@@ -84,8 +85,10 @@ void ParticleEmitter::DrawParticle(PassBuilder& pass, const PaintStyle& style, s
     const float halfWidth = std::lerp(StartSize, EndSize, life) * (1 - Variation * traits.z) / 2;
     const float halfHeight = halfWidth * Picture->Size().y / Picture->Size().x;
     const float roll = glm::radians(Spin) * (2 * traits.w - 1) * age;
-    const Vec3 right = pass.CameraRight() * std::cos(roll) + pass.CameraUp() * std::sin(roll);
-    const Vec3 up = pass.CameraUp() * std::cos(roll) - pass.CameraRight() * std::sin(roll);
+    const Vec3 across = LiesFlat ? kRight : pass.CameraRight();
+    const Vec3 along = LiesFlat ? kForward : pass.CameraUp();
+    const Vec3 right = across * std::cos(roll) + along * std::sin(roll);
+    const Vec3 up = along * std::cos(roll) - across * std::sin(roll);
     const float opacity = std::min({life / kFadeIn, 1.0f, (1 - life) / kFadeOut});
 
     pass.AddQuad(TransformPoint(Object().WorldMatrix(), place), right * halfWidth, up * halfHeight,

@@ -35,6 +35,8 @@ public:
     float Spin = 0;  // the most degrees a second, either way
     // The share by which a particle's speed and size may fall short.
     float Variation = 0.4f;
+    // Lies level with the ground instead of facing the camera.
+    bool LiesFlat = false;
     int SortingOrder = 0;
 
     void Draw(PassBuilder& pass) override;
