@@ -1,0 +1,96 @@
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "platform/Platform.h"
+#include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
+#include "platform/core/Runtime.h"
+#include "platform/desktop/MixerAudioDriver.h"
+#include "platform/desktop/SystemFont.h"
+#include "platform/desktop/Window.h"
+#include "platform/desktop/WindowLoop.h"
+#include "platform/scene/Scene.h"
+#include "platform/storage/Preferences.h"
+#include "platform/ui/text/Font.h"
+
+namespace {
+
+using namespace platform;
+
+constexpr const char* kTitle = "塔楼战";
+constexpr int kSmallestSide = 100;
+constexpr int kLargestSide = 8192;
+
+struct Options {
+    std::filesystem::path DataFolder;
+    std::optional<Vec2Int> WindowSize;
+    std::string FirstScene = "Main";
+    bool Verbose = false;
+};
+
+Vec2Int ParseSize(const std::string& text) {
+    const std::size_t cross = text.find('x');
+    const int width = NumberText::ParseInt(text.substr(0, cross)).value_or(0);
+    const int height =
+        cross == std::string::npos ? 0 : NumberText::ParseInt(text.substr(cross + 1)).value_or(0);
+    if (std::min(width, height) < kSmallestSide || std::max(width, height) > kLargestSide) {
+        throw CLI::ValidationError(
+            "--size", fmt::format("expected WxH, each from {} to {}", kSmallestSide, kLargestSide));
+    }
+    return {width, height};
+}
+
+void DeclareOptions(CLI::App& app, Options& options) {
+    app.add_option("--data-dir", options.DataFolder, "Where progress is kept [$XDG_DATA_HOME/smallgame]")
+        ->type_name("DIR");
+    app.add_option_function<std::string>(
+           "--size", [&](const std::string& text) { options.WindowSize = ParseSize(text); },
+           "Size of the window [540x960]")
+        ->type_name("WxH");
+    app.add_option("--scene", options.FirstScene, "Scene to start in: Main, Tutorial or Test [Main]")
+        ->type_name("NAME");
+    app.add_flag("--verbose", options.Verbose, "Print the whole log, not only warnings and errors");
+}
+
+std::filesystem::path UsualDataFolder() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome != nullptr && *dataHome == '/') return std::filesystem::path(dataHome) / "smallgame";
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || *home == '\0') throw std::runtime_error("HOME is not set; pass --data-dir");
+    return std::filesystem::path(home) / ".local/share/smallgame";
+}
+
+int Run(const Options& options) {
+    const Runtime runtime(
+        {options.DataFolder.empty() ? UsualDataFolder() : std::filesystem::absolute(options.DataFolder), {}});
+    if (options.Verbose) Log::SetEchoLevel(LogLevel::Info);
+    RegisterPlatform();
+    Scene::Load(options.FirstScene);
+    Preferences::Open();
+
+    Window window(kTitle, options.WindowSize);
+    Font::Install(OpenSystemFont());
+    MixerAudioDriver::InstallIfAvailable();
+    return RunWindowLoop(window);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        CLI::App app(fmt::format("{}: lay roads between towers and take them all.", kTitle), "smallgame");
+        Options options;
+        DeclareOptions(app, options);
+        CLI11_PARSE(app, argc, argv);
+        return Run(options);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "smallgame: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
