@@ -1,6 +1,7 @@
 #include "platform/animation/Tween.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -63,7 +64,10 @@ struct Tween::Timeline {
 
     // Finishes the steps that the time has passed, however long the frame was.
     void Seek(float progress) {
-        const float time = progress < 1 ? Eased(Curve, progress) * Duration : Duration;
+        // A bounce touches the end of the way several times before its time is up.
+        const float justBeforeEnd = std::nextafter(Duration, 0.0f);
+        const float time =
+            progress < 1 ? std::min(Eased(Curve, progress) * Duration, justBeforeEnd) : Duration;
         for (; IsLive() && Current < Steps.size(); ++Current) {
             const Step step = Steps[Current];
             if (time < step.End)
