@@ -16,6 +16,16 @@ void detail::Fiber::Wait(double scaledSeconds, double realSeconds) {
     RealDeadline = Time::Real() + realSeconds;
 }
 
+bool detail::Fiber::IsWaitOver() const {
+    return Time::Now() >= ScaledDeadline && Time::Real() >= RealDeadline;
+}
+
+void detail::Fiber::ResumeInnermost() {
+    const std::coroutine_handle<> innermost = Chain.back();
+    innermost.resume();
+    if (innermost.done()) Chain.pop_back();
+}
+
 struct detail::StartedRoutine : Fiber {
     Routine Root;
     RefBase Owner;
@@ -23,19 +33,12 @@ struct detail::StartedRoutine : Fiber {
     bool IsStopped = false;
 
     bool IsRunning() const { return !IsStopped && Owner; }
-    bool IsDue() const {
-        return IsWaiting && LastFrame < Time::FrameCount() && Time::Now() >= ScaledDeadline &&
-               Time::Real() >= RealDeadline;
-    }
+    bool IsDue() const { return IsWaiting && LastFrame < Time::FrameCount() && IsWaitOver(); }
 
     void RunUntilWait() {
         LastFrame = Time::FrameCount();
         IsWaiting = false;
-        while (!Chain.empty() && !IsWaiting && Owner) {
-            const std::coroutine_handle<> innermost = Chain.back();
-            innermost.resume();
-            if (innermost.done()) Chain.pop_back();
-        }
+        while (!Chain.empty() && !IsWaiting && Owner) ResumeInnermost();
         if (!Chain.empty()) return;
         IsStopped = true;
         Log::Guard([this] { Root.await_resume(); });

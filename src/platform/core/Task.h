@@ -20,6 +20,8 @@ struct Fiber {
     double RealDeadline = 0;
 
     void Wait(double scaledSeconds, double realSeconds);
+    bool IsWaitOver() const;
+    void ResumeInnermost();
 };
 
 struct PromiseBase {
@@ -95,6 +97,7 @@ public:
 
 private:
     friend class Routines;
+    friend class SteppedRoutine;
 
     explicit Task(std::coroutine_handle<promise_type> coroutine) : m_coroutine(coroutine) {}
 

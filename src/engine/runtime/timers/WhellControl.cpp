@@ -1,0 +1,85 @@
+#include "engine/runtime/timers/WhellControl.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Kesmer {
+
+WhellControl::WhellControl(Handler handleTimer) : mHandleTimer(std::move(handleTimer)) {
+    for (std::size_t level = 0; level < WhellScale.size(); ++level) {
+        mWhellTimers[level].mSlots.resize(WhellScale[level]);
+    }
+}
+
+void WhellControl::AddTimer(std::shared_ptr<TimerEvent> timer) {
+    const std::int64_t tag = std::max(timer->_Tag, m_tick);
+    std::size_t level = WhellScale.size() - 1;
+    while (level > 0 && (tag ^ m_tick) >> (level * kBitsPerLevel) == 0) --level;
+
+    TimerList& slot = SlotOf(tag, level);
+    timer->_Slot = &slot;
+    timer->mRunQueue = TimerEvent::TimerRunQueue::Q_Static;
+    slot.push_back(std::move(timer));
+}
+
+void WhellControl::RemoveTimer(TimerEvent& timer) {
+    std::erase_if(*std::exchange(timer._Slot, nullptr),
+                  [&](const auto& each) { return each.get() == &timer; });
+}
+
+void WhellControl::AdvanceTo(std::int64_t tick) {
+    while (m_tick < tick) Tick();
+}
+
+void WhellControl::Tick() {
+    TimerList& slot = SlotOf(m_tick, 0);
+    TimerList reached = Take(slot);
+
+    // The wheel moves on first, so that what the handler adds finds every level up to date.
+    ++m_tick;
+    for (std::size_t level = WhellScale.size() - 1; level > 0; --level) {
+        const std::int64_t blockLength = std::int64_t{1} << (level * kBitsPerLevel);
+        if (m_tick % blockLength == 0) SwitchTimer(SlotOf(m_tick, level));
+    }
+    if (reached.empty()) return;
+
+    mHandleTimer(reached);
+    reached.clear();
+    // The slot gets its storage back for the next turn.
+    if (slot.empty()) slot.swap(reached);
+}
+
+void WhellControl::SwitchTimer(TimerList& slot) {
+    for (auto& timer : Take(slot)) AddTimer(std::move(timer));
+}
+
+TimerList& WhellControl::SlotOf(std::int64_t tick, std::size_t level) {
+    const auto digit = static_cast<std::size_t>(tick >> (level * kBitsPerLevel)) % WhellScale[level];
+    return mWhellTimers[level].mSlots[digit];
+}
+
+TimerList WhellControl::Take(TimerList& slot) {
+    if (slot.empty()) return {};
+    for (const auto& timer : slot) {
+        timer->_Slot = nullptr;
+        timer->mRunQueue = TimerEvent::TimerRunQueue::Q_Free;
+    }
+    return std::exchange(slot, {});
+}
+
+void WhellControl::Check() {
+    for (std::size_t level = 1; level < WhellScale.size(); ++level) mWhellTimers[level].Check();
+}
+
+void WhellControl::WhellTable::Check() {
+    const TimerList& slot = mSlots[_StaticSlotSpy];
+    if (_IndexTimerSpy < slot.size()) {
+        TimerEvent& timer = *slot[_IndexTimerSpy++];
+        if (!timer.IsValid()) timer.StopTimer();
+    } else {
+        _StaticSlotSpy = (_StaticSlotSpy + 1) % mSlots.size();
+        _IndexTimerSpy = 0;
+    }
+}
+
+}  // namespace Kesmer
