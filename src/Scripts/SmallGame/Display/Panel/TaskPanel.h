@@ -35,7 +35,7 @@ public:
     void OnDayRefresh(DayRefreshEvent) { Refresh(); }
 
 private:
-    void ClaimTask(const TaskInfo& task);
+    void ClaimTask(int taskId);
     void ClaimStage(int stage);
 
     std::vector<TaskInfo> _Datas;

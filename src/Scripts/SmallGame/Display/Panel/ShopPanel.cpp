@@ -1,0 +1,10 @@
+#include "Scripts/SmallGame/Display/Panel/ShopPanel.h"
+
+namespace Game {
+
+void ShopPanel::OnInit() {
+    BasePanel::OnInit();
+    BindButton("F_CloseBtn", {this, &ShopPanel::OnClickCloseBtn});
+}
+
+}  // namespace Game
