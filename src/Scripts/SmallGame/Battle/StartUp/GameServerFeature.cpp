@@ -1,0 +1,38 @@
+#include "Scripts/SmallGame/Battle/StartUp/GameServerFeature.h"
+
+#include "Scripts/SmallGame/Battle/System/AI/OstrunAISystem.h"
+#include "Scripts/SmallGame/Battle/System/AI/RandomAISystem.h"
+#include "Scripts/SmallGame/Battle/System/CreateInitSystem.h"
+#include "Scripts/SmallGame/Battle/System/DestorySystem.h"
+#include "Scripts/SmallGame/Battle/System/Soldier/CheckAttackSystem.h"
+#include "Scripts/SmallGame/Battle/System/Soldier/DealBattleSystem.h"
+#include "Scripts/SmallGame/Battle/System/Soldier/DealMoveEndSystem.h"
+#include "Scripts/SmallGame/Battle/System/Soldier/MoveTargetSystem.h"
+#include "Scripts/SmallGame/Battle/System/TimeSystem.h"
+#include "Scripts/SmallGame/Battle/System/Tower/CreateSoldierSystem.h"
+#include "Scripts/SmallGame/Battle/System/Tower/LevelUpSystem.h"
+#include "Scripts/SmallGame/Battle/System/Tower/LinkTowerSystem.h"
+#include "Scripts/SmallGame/Battle/System/Tower/MagicCreateSystem.h"
+#include "Scripts/SmallGame/Battle/System/Tower/MagicDealSystem.h"
+#include "Scripts/SmallGame/Battle/System/Tower/RenderFlagSystem.h"
+#include "Scripts/SmallGame/Battle/System/Tower/RenderLevelSystem.h"
+#include "Scripts/SmallGame/Battle/System/Tower/TowerOrderSystem.h"
+
+namespace SmallGame {
+
+GameServerFeature::GameServerFeature(const std::shared_ptr<IContexHelp>& help, SoldierViews views) {
+    Add<CreateInitSystem, LevelUpSystem>(help);
+    Add<MoveTargetSystem, CreateSoldierSystem, DealMoveEndSystem, CheckAttackSystem, DealBattleSystem>(help);
+
+    // Every road order given up to here, by a capture, an AI or a freeze, acts in the same tick.
+    Add<RandomAISystem, OstrunAISystem, MagicCreateSystem, MagicDealSystem>(help);
+    Add<TowerOrderSystem, LinkTowerSystem>(help);
+
+    // The display sees the outcome of all rules, and the entities that are about to go.
+    if (views == SoldierViews::Shown) Add<>(help);
+    Add<RenderLevelSystem, RenderFlagSystem>(help);
+
+    Add<DestorySystem, TimeSystem>(help);
+}
+
+}  // namespace SmallGame

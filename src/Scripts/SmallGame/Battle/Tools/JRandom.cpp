@@ -1,0 +1,101 @@
+#include "Scripts/SmallGame/Battle/Tools/JRandom.h"
+
+#include <limits>
+#include <stdexcept>
+
+#include "Scripts/SmallGame/Battle/Tools/TruncateToInt.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/WallClock.h"
+
+namespace SmallGame {
+
+namespace {
+
+using platform::WallClock;
+
+constexpr int kStateBits = 48;
+constexpr std::uint64_t kMultiplier = 0x5DEECE66D;
+constexpr std::uint64_t kAddend = 11;
+constexpr std::uint64_t kMask = (std::uint64_t{1} << kStateBits) - 1;
+
+constexpr float kFloatSteps = 1000;
+
+int Wrapped(std::int64_t value) {
+    return static_cast<std::int32_t>(value);
+}
+
+// Hundreds of nanoseconds since the start of the year 1.
+std::int64_t LocalClockTicks() {
+    constexpr std::int64_t kDaysBefore1970 = 719162;
+    const std::int64_t milliseconds = WallClock::UnixMilliseconds();
+    const platform::LocalTime now = WallClock::ToLocal(milliseconds / 1000);
+    const std::int64_t seconds =
+        (((kDaysBefore1970 + now.DayNumber()) * 24 + now.Hour) * 60 + now.Minute) * 60 + now.Second;
+    return (seconds * 1000 + milliseconds % 1000) * 10000;
+}
+
+struct SharedGenerator {
+    platform::Random Generator{static_cast<std::uint64_t>(WallClock::UnixMilliseconds())};
+};
+
+}  // namespace
+
+JRandom::JRandom(std::int64_t seed) : m_oldSeed((static_cast<std::uint64_t>(seed) ^ kMultiplier) & kMask) {}
+
+JRandom::JRandom() : JRandom(LocalClockTicks()) {}
+
+std::int32_t JRandom::Next(int bits) {
+    if (bits < 1 || bits > 32) throw std::out_of_range("A draw has 1 to 32 bits");
+    m_oldSeed = (m_oldSeed * kMultiplier + kAddend) & kMask;
+    return static_cast<std::int32_t>(m_oldSeed >> (kStateBits - bits));
+}
+
+float JRandom::NextFloat() {
+    return static_cast<float>(Next(24)) / (1 << 24);
+}
+
+std::int64_t JRandom::NextLong() {
+    const std::uint64_t high = static_cast<std::uint64_t>(Next(32)) << 32;
+    return static_cast<std::int64_t>(high + static_cast<std::uint64_t>(Next(32)));
+}
+
+int JRandom::Range(int bound) {
+    const int last = Wrapped(std::int64_t{bound} - 1);
+    std::int64_t draw = Next(31);
+    if ((bound & last) == 0) return Wrapped((draw * bound) >> 31);
+    // A draw from the last, incomplete run of `bound` numbers would favour the low results.
+    while (Wrapped(last + draw - draw % bound) < 0) draw = Next(31);
+    return Wrapped(draw % bound);
+}
+
+int JRandom::Range(int min, int max) {
+    return Wrapped(std::int64_t{min} + Range(Wrapped(std::int64_t{max} - min)));
+}
+
+float JRandom::Range(float min, float max) {
+    return static_cast<float>(Range(TruncateToInt(min * kFloatSteps), TruncateToInt(max * kFloatSteps))) /
+           kFloatSteps;
+}
+
+platform::Random& JRandom::SystemRandom() {
+    return platform::Runtime::Slot<SharedGenerator>().Generator;
+}
+
+int JRandom::SystemRange(int min, int max) {
+    return SystemRandom().Range(min, max);
+}
+
+float JRandom::SystemRange(float min, float max) {
+    return static_cast<float>(
+               SystemRange(TruncateToInt(min * kFloatSteps), TruncateToInt(max * kFloatSteps))) /
+           kFloatSteps;
+}
+
+std::int64_t JRandom::BitTo(std::int64_t v, int b) {
+    if (b <= 0) return v;
+    return b < std::numeric_limits<std::uint64_t>::digits
+               ? static_cast<std::int64_t>(static_cast<std::uint64_t>(v) >> b)
+               : 0;
+}
+
+}  // namespace SmallGame
