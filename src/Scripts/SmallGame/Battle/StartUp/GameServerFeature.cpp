@@ -17,6 +17,8 @@
 #include "Scripts/SmallGame/Battle/System/Tower/RenderFlagSystem.h"
 #include "Scripts/SmallGame/Battle/System/Tower/RenderLevelSystem.h"
 #include "Scripts/SmallGame/Battle/System/Tower/TowerOrderSystem.h"
+#include "Scripts/SmallGame/Display/System/CreateRenderSystem.h"
+#include "Scripts/SmallGame/Display/System/RenderPosSystem.h"
 
 namespace SmallGame {
 
@@ -29,7 +31,7 @@ GameServerFeature::GameServerFeature(const std::shared_ptr<IContexHelp>& help, S
     Add<TowerOrderSystem, LinkTowerSystem>(help);
 
     // The display sees the outcome of all rules, and the entities that are about to go.
-    if (views == SoldierViews::Shown) Add<>(help);
+    if (views == SoldierViews::Shown) Add<CreateRenderSystem, RenderPosSystem>(help);
     Add<RenderLevelSystem, RenderFlagSystem>(help);
 
     Add<DestorySystem, TimeSystem>(help);

@@ -18,7 +18,7 @@ public:
 
 private:
     template <class... TSystems>
-    void Add([[maybe_unused]] const std::shared_ptr<IContexHelp>& help) {
+    void Add(const std::shared_ptr<IContexHelp>& help) {
         (AddSystem(std::make_unique<TSystems>(help)), ...);
     }
 };

@@ -20,7 +20,8 @@ class Manager;
 struct UnitInfo;
 
 // The overlay that shows, above every tower, its level and one mark for each road it can feed, grey for
-// those in use. It is brought up to date whenever a tower changes; it does not follow a moving camera.
+// those in use. It is brought up to date whenever a tower or the screen changes; it does not follow a moving
+// camera.
 class SmallGameInfoCanvas : public platform::Component {
 public:
     static constexpr platform::Color gragColor = platform::Color::FromRgb(0xa6a6a6);
@@ -47,6 +48,7 @@ private:
         Game::XGroup<platform::Image> icons;
     };
 
+    void OnLateUpdate() override;
     void OnLevelChange() { UpdateTowerIcon(); }
     IconInfo MakeEntry(const std::shared_ptr<UnitInfo>& tower) const;
     void Place(const IconInfo& entry) const;
@@ -55,6 +57,7 @@ private:
     platform::Ref<platform::Camera> m_mainCamera;
     platform::Ref<platform::UiRect> m_iconParent;
     std::vector<IconInfo> m_iconInfos;
+    platform::Vec2 m_screenSize;
 };
 
 }  // namespace SmallGame

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "platform/animation/SkinnedMeshRenderer.h"
 #include "platform/render/MeshRenderer.h"
 
 using namespace platform;
@@ -11,7 +12,10 @@ namespace SmallGame::UnitLook {
 Renderers RenderersOf(const Ref<SceneObject>& object) {
     if (!object) return {};
     const auto meshes = object->GetComponentsInChildren<MeshRenderer>(Inactive::Include);
-    return {meshes.begin(), meshes.end()};
+    const auto skins = object->GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include);
+    Renderers renderers(meshes.begin(), meshes.end());
+    renderers.insert(renderers.end(), skins.begin(), skins.end());
+    return renderers;
 }
 
 void SetCampTint(const Renderers& renderers, std::span<const Tint> tints, int camp) {

@@ -24,7 +24,7 @@ struct Tint {
     float Luminance = 0;
 };
 
-// The mesh renderers on the object and below it, hidden ones included.
+// The mesh renderers, then the skinned ones, on the object and below it, hidden ones included.
 Renderers RenderersOf(const platform::Ref<platform::SceneObject>& object);
 
 // Takes the tint of camp 1 and up from `tints`, and grey for any other camp. Also ends frost and highlight.
