@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include <glm/ext/matrix_clip_space.hpp>
+#include <malloc.h>
 
 #include "platform/desktop/GlMirror.h"
 #include "platform/desktop/GlObject.h"
@@ -17,6 +18,15 @@
 
 namespace platform {
 namespace {
+
+// A software rasteriser takes megabytes from the heap for each picture and frees them again. By default
+// they go back to the system every time, and faulting them in anew costs as much as the drawing itself.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+#endif
+}
 
 // OpenGL takes offsets into buffers as pointers.
 const void* BufferOffset(std::size_t bytes) {
@@ -253,7 +263,9 @@ private:
     GlMirror<Texture, GlSurface> m_targets;
 };
 
-GlBackend::GlBackend() : m_painter(std::make_unique<Painter>()) {}
+GlBackend::GlBackend() : m_painter(std::make_unique<Painter>()) {
+    KeepFreedMemory();
+}
 
 GlBackend::~GlBackend() = default;
 

@@ -48,7 +48,7 @@ vec3 inCampColor(vec3 c) {
 
 void main() {
     vec3 surface = mix(tint.rgb, inCampColor(tint.rgb), campShareAndGlow.x);
-    surface = mix(surface, kIce, min(campTint.w * 1.3, 0.85));
+    surface = mix(surface, kIce, min(campTint.w * 1.1, 0.85));
 
     vec3 facing = normalize(vec4(normal, 0.0) * worldRows);
     vec3 light = mix(kShaded, kSunlit, smoothstep(-0.45, 0.95, dot(facing, kToSun)));

@@ -49,6 +49,7 @@ void ModelPiece::Describe(TypeBuilder<ModelPiece>& type) {
         .Field("Taper", &ModelPiece::Taper)
         .Field("Bevel", &ModelPiece::Bevel)
         .Field("Round", &ModelPiece::Round)
+        .Field("Hole", &ModelPiece::Hole)
         .Field("Sides", &ModelPiece::Sides)
         .Field("Outline", &ModelPiece::Outline)
         .Field("Faceted", &ModelPiece::Faceted)

@@ -47,6 +47,7 @@ struct ModelPiece {
     Vec2 Taper{1, 1};  // the top's width and depth as shares of the base's
     float Bevel = 0;   // cut off the top edge
     float Round = 0;   // the radius of a box's upright edges
+    Vec2 Hole;         // left out of the top, as shares of its width and depth
     int Sides = 12;
     // [x, z] corners, anticlockwise seen from above, all in sight of the origin; `Size` scales them.
     std::vector<Vec2> Outline;

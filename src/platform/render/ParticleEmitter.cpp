@@ -56,14 +56,12 @@ void ParticleEmitter::Draw(PassBuilder& pass) {
     const double elapsed = Time::Now() - m_startTime;
     if (!Loop && elapsed >= Duration + Lifetime) return;
 
-    const Texture& texture = pass.TextureFor(*Picture, std::max(StartSize, EndSize), Object().Position());
-    const PaintStyle style(&texture, MaterialAt(0));
     for (int index = 0; index < Count; ++index) {
         const double sinceLaunch = elapsed - (Loop ? Lifetime : Duration) * index / Count;
         const auto round = static_cast<std::int64_t>(std::floor(sinceLaunch / Lifetime));
         if (round < 0 || (round > 0 && !Loop)) continue;
         const auto age = static_cast<float>(std::fmod(sinceLaunch, Lifetime));
-        DrawParticle(pass, style, static_cast<std::uint32_t>(round * Count + index), age);
+        DrawParticle(pass, static_cast<std::uint32_t>(round * Count + index), age);
     }
 }
 
@@ -72,7 +70,7 @@ void ParticleEmitter::OnEnable() {
     m_startTime = Time::Now();
 }
 
-void ParticleEmitter::DrawParticle(PassBuilder& pass, const PaintStyle& style, std::uint32_t number,
+void ParticleEmitter::DrawParticle(PassBuilder& pass, std::uint32_t number,
                                    float age) const {
     const Vec4 traits = Traits(number);
     const float bearing = kGoldenAngle * static_cast<float>(number % 1024);
@@ -91,9 +89,9 @@ void ParticleEmitter::DrawParticle(PassBuilder& pass, const PaintStyle& style, s
     const Vec3 up = along * std::cos(roll) - across * std::sin(roll);
     const float opacity = std::min({life / kFadeIn, 1.0f, (1 - life) / kFadeOut});
 
-    pass.AddQuad(TransformPoint(Object().WorldMatrix(), place), right * halfWidth, up * halfHeight,
-                 {0, 0, 1, 1}, StartColor.WithAlpha(StartColor.a * opacity), MaterialAt(0), style,
-                 {SortingOrder});
+    pass.AddQuad({Picture.get(), TransformPoint(Object().WorldMatrix(), place), right * halfWidth, up * halfHeight,
+                  StartColor.WithAlpha(StartColor.a * opacity)},
+                 MaterialAt(0), {SortingOrder});
 }
 
 }  // namespace platform

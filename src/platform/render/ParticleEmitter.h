@@ -9,7 +9,6 @@
 namespace platform {
 
 class Sprite;
-struct PaintStyle;
 
 // Small sprites that fly out of a ring around their object, face the camera and fade. It starts afresh each
 // time it is enabled, so a pooled effect replays by itself, and it draws no random numbers from the game's.
@@ -45,7 +44,7 @@ protected:
     void OnEnable() override;
 
 private:
-    void DrawParticle(PassBuilder& pass, const PaintStyle& style, std::uint32_t number, float age) const;
+    void DrawParticle(PassBuilder& pass, std::uint32_t number, float age) const;
 
     double m_startTime = 0;
 };

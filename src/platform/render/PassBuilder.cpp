@@ -24,12 +24,6 @@ float PassBuilder::PixelsPerUnitAt(Vec3 point) const {
     return m_camera.PixelSize().y / m_camera.ViewSizeAt(std::max(DepthOf(point), m_camera.NearClip)).y;
 }
 
-const Texture& PassBuilder::TextureFor(const Sprite& sprite, float width, Vec3 point) const {
-    // Whole doublings only, so that near and far copies mostly share a texture and hence a draw call.
-    const float scale = width * PixelsPerUnitAt(point) / sprite.Size().x;
-    return sprite.TextureAt(std::exp2(std::ceil(std::log2(scale))));
-}
-
 void PassBuilder::AddMesh(const std::shared_ptr<Mesh>& mesh, std::size_t subMesh, const Mat4& world,
                           const Material* material) {
     const Material& look = material != nullptr ? *material : m_plainMaterial;
@@ -40,15 +34,20 @@ void PassBuilder::AddMesh(const std::shared_ptr<Mesh>& mesh, std::size_t subMesh
                               look.MainColor});
 }
 
-void PassBuilder::AddQuad(Vec3 centre, Vec3 right, Vec3 up, const Rect& uv, Color tint,
-                          const Material* material, const PaintStyle& style, SortKey key) {
-    const Vec2 min = uv.Min();
-    const Vec2 max = uv.Max();
-    AddCorners({PaintVertex(centre - right - up, min, tint, material),
-                PaintVertex(centre - right + up, {min.x, max.y}, tint, material),
-                PaintVertex(centre + right + up, max, tint, material),
-                PaintVertex(centre + right - up, {max.x, min.y}, tint, material)},
-               DepthOf(centre), style, key);
+void PassBuilder::AddQuad(const SpriteQuad& quad, const Material* material, SortKey key) {
+    const float pixelsWide = 2 * glm::length(quad.Right) * PixelsPerUnitAt(quad.Centre);
+    float& scale = m_spriteScales[quad.Picture];
+    scale = std::max(scale, pixelsWide / (quad.Picture->Size().x * quad.Uv.width));
+
+    const auto corner = [&](float x, float y) {
+        return PaintVertex(quad.Centre + quad.Right * x + quad.Up * y,
+                           quad.Uv.Center() + quad.Uv.Size() * Vec2(x, y) / 2.0f, quad.Tint, material);
+    };
+    PaintStyle style(nullptr, material);
+    style.Repeats = quad.Repeats;
+    style.OnTop = quad.OnTop;
+    const std::uint32_t first = AddCorners({corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1)});
+    m_quads.push_back({key, DepthOf(quad.Centre), first, quad.Picture, style});
 }
 
 void PassBuilder::AddRibbon(std::span<const RibbonPoint> points, const Material* material, SortKey key) {
@@ -62,8 +61,8 @@ void PassBuilder::AddRibbon(std::span<const RibbonPoint> points, const Material*
         return PaintVertex(points[i].Position + across, {}, points[i].Tint, material);
     };
     for (std::size_t i = 1; i < points.size(); ++i) {
-        AddCorners({edge(i - 1, -1), edge(i - 1, 1), edge(i, 1), edge(i, -1)}, DepthOf(points[0].Position),
-                   style, key);
+        const std::uint32_t first = AddCorners({edge(i - 1, -1), edge(i - 1, 1), edge(i, 1), edge(i, -1)});
+        m_quads.push_back({key, DepthOf(points[0].Position), first, nullptr, style});
     }
 }
 
@@ -74,7 +73,12 @@ void PassBuilder::Finish() {
     std::ranges::stable_sort(m_quads, {}, [](const Quad& quad) {
         return std::tuple(quad.Key.Order, quad.Key.Queue, -quad.Depth);
     });
-    for (const Quad& quad : m_quads) {
+    // Whole doublings only, or a growing effect would be rasterised over and over.
+    for (auto& [sprite, scale] : m_spriteScales) scale = std::exp2(std::ceil(std::log2(scale)));
+    for (Quad& quad : m_quads) {
+        if (quad.Picture != nullptr) {
+            quad.Style.Picture = quad.Picture->TextureAt(m_spriteScales[quad.Picture]).shared_from_this();
+        }
         std::array indices = kQuadIndices;
         for (std::uint32_t& index : indices) index += quad.FirstVertex;
         m_pass.Sprites.Append(quad.Style, indices);
@@ -95,11 +99,10 @@ MeshBatch& PassBuilder::BatchFor(const std::shared_ptr<Mesh>& mesh, std::size_t 
         MeshBatch{mesh, subMesh, picture != nullptr ? picture->shared_from_this() : nullptr, tiling, {}});
 }
 
-void PassBuilder::AddCorners(const std::array<PaintVertex, 4>& corners, float depth, const PaintStyle& style,
-                             SortKey key) {
+std::uint32_t PassBuilder::AddCorners(const std::array<PaintVertex, 4>& corners) {
     std::vector<PaintVertex>& vertices = m_pass.Sprites.Vertices;
-    m_quads.push_back({key, depth, static_cast<std::uint32_t>(vertices.size()), style});
     vertices.insert(vertices.end(), corners.begin(), corners.end());
+    return static_cast<std::uint32_t>(vertices.size() - corners.size());
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -18,6 +19,16 @@ class Sprite;
 struct SortKey {
     int Order = 0;
     int Queue = 0;
+};
+
+// A rectangle in the world that shows a sprite. It reaches `Right` and `Up` from its centre each way.
+struct SpriteQuad {
+    const Sprite* Picture = nullptr;
+    Vec3 Centre, Right, Up;
+    Color Tint;
+    Rect Uv{0, 0, 1, 1};
+    bool Repeats = false;
+    bool OnTop = false;
 };
 
 // A point of a strip that turns its face to the camera.
@@ -37,14 +48,10 @@ public:
     Vec3 CameraUp() const { return m_up; }
     // How many pixels of the target one world unit covers at a point.
     float PixelsPerUnitAt(Vec3 point) const;
-    // The sprite's texture for showing it `width` world units wide at a point.
-    const Texture& TextureFor(const Sprite& sprite, float width, Vec3 point) const;
 
     void AddMesh(const std::shared_ptr<Mesh>& mesh, std::size_t subMesh, const Mat4& world,
                  const Material* material);
-    // The quad reaches `right` and `up` from its centre each way; `uv` is the part of the texture it shows.
-    void AddQuad(Vec3 centre, Vec3 right, Vec3 up, const Rect& uv, Color tint, const Material* material,
-                 const PaintStyle& style, SortKey key);
+    void AddQuad(const SpriteQuad& quad, const Material* material, SortKey key);
     // Drawn in plain colour, on top of the meshes.
     void AddRibbon(std::span<const RibbonPoint> points, const Material* material, SortKey key);
 
@@ -56,19 +63,21 @@ private:
         SortKey Key;
         float Depth;
         std::uint32_t FirstVertex;
-        PaintStyle Style;
+        const Sprite* Picture;
+        PaintStyle Style;  // without the sprite's texture, which is chosen last
     };
 
     float DepthOf(Vec3 point) const { return glm::dot(point - m_eye, m_forward); }
     MeshBatch& BatchFor(const std::shared_ptr<Mesh>& mesh, std::size_t subMesh, const Material& material);
-    void AddCorners(const std::array<PaintVertex, 4>& corners, float depth, const PaintStyle& style,
-                    SortKey key);
+    std::uint32_t AddCorners(const std::array<PaintVertex, 4>& corners);
 
     const Camera& m_camera;
     RenderPass& m_pass;
     Vec3 m_eye, m_right, m_up, m_forward;
     Material m_plainMaterial;
     std::vector<Quad> m_quads;
+    // The largest scale each sprite is seen at. All its quads use that texture, and so can share a draw call.
+    std::unordered_map<const Sprite*, float> m_spriteScales;
 };
 
 }  // namespace platform

@@ -96,7 +96,7 @@ public:
             AddSmoothBands(rings, ball);
         }
         if (!m_piece.Open) {
-            AddCap(rings.back(), true);
+            m_piece.Hole == Vec2(0) ? AddCap(rings.back(), true) : AddRim(rings.back());
             if (m_piece.Turn.x != 0 || m_piece.Turn.z != 0) AddCap(rings.front(), false);
         }
 
@@ -168,6 +168,10 @@ private:
                 AddQuad(lower + i, lower + next, upper + i, upper + next);
             }
         }
+    }
+
+    void AddRim(const Ring& ring) {
+        AddSmoothBands({ring, {ring.Scale * m_piece.Hole, ring.Height, ring.Blend}}, false);
     }
 
     void AddCap(const Ring& ring, bool top) {

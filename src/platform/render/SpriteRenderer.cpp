@@ -41,12 +41,8 @@ void SpriteRenderer::Draw(PassBuilder& pass) {
         const Vec2 start(glm::fract(glm::dvec2(-Scroll / ownSize) * Time::Now()));
         uv = Rect::FromCorners(start, start + size / ownSize);
     }
-    const float pictureWidth = glm::length(right) * size.x / uv.width;
-    PaintStyle style(&pass.TextureFor(*Picture, pictureWidth, centre), MaterialAt(0));
-    style.Repeats = Tiled;
-    style.OnTop = OnTop;
-    pass.AddQuad(centre, right * (size.x / 2), up * (size.y / 2), uv, Tint, MaterialAt(0), style,
-                 {SortingOrder, Queue});
+    pass.AddQuad({Picture.get(), centre, right * (size.x / 2), up * (size.y / 2), Tint, uv, Tiled, OnTop},
+                 MaterialAt(0), {SortingOrder, Queue});
 }
 
 }  // namespace platform

@@ -90,7 +90,7 @@ TEST_F(GlBackendTest, CampTintsChangeOnlyCampPiecesAndTheOtherPropertiesChangeAl
     } cases[] = {
         {"_Hue", 1.0f / 3, 0x008000, 0x800000},        {"_Hue", -1.0f / 3, 0x000080, 0x800000},
         {"_Saturation", 0, 0x808080, 0x800000},        {"_Luminance", 0.5f, 0xc00000, 0x800000},
-        {"_MaskInstensity", 0.5f, 0xa499a6, 0xa499a6},
+        {"_MaskInstensity", 0.5f, 0x9e818c, 0x9e818c},
     };
     for (const auto& each : cases) {
         const auto material = std::make_shared<Material>();
