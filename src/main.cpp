@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "Scripts/GameTypes.h"
 #include "platform/Platform.h"
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
@@ -23,7 +24,7 @@ namespace {
 
 using namespace platform;
 
-constexpr const char* kTitle = "塔楼战";
+constexpr const char* kTitle = "一路攻城";
 constexpr int kSmallestSide = 100;
 constexpr int kLargestSide = 8192;
 
@@ -71,6 +72,7 @@ int Run(const Options& options) {
         {options.DataFolder.empty() ? UsualDataFolder() : std::filesystem::absolute(options.DataFolder), {}});
     if (options.Verbose) Log::SetEchoLevel(LogLevel::Info);
     RegisterPlatform();
+    Game::RegisterGameTypes();
     Scene::Load(options.FirstScene);
     Preferences::Open();
 

@@ -1,0 +1,33 @@
+#include "Scripts/GameTypes.h"
+
+#include "FrameWork/Runtime/FrameworkTypes.h"
+#include "Scripts/Client.h"
+#include "Scripts/SmallGame/Display/DisplayTypes.h"
+#include "Scripts/SmallGame/Display/Panel/AutoTipPanel.h"
+#include "Scripts/SmallGame/Display/Panel/GamePanel.h"
+#include "Scripts/SmallGame/Display/Panel/MainPanel.h"
+#include "Scripts/SmallGame/Display/Panel/MoreResourcePanel.h"
+#include "Scripts/SmallGame/Display/Panel/ResultPanel.h"
+#include "Scripts/SmallGame/Display/Panel/SecondPanel.h"
+#include "Scripts/SmallGame/Display/Panel/SettingPanel.h"
+#include "Scripts/SmallGame/Display/Panel/ShopPanel.h"
+#include "Scripts/SmallGame/Display/Panel/SignPanel.h"
+#include "Scripts/SmallGame/Display/Panel/SkillPanel.h"
+#include "Scripts/SmallGame/Display/Panel/SmallGameTipPanel.h"
+#include "Scripts/SmallGame/Display/Panel/SplashPanel.h"
+#include "Scripts/SmallGame/Display/Panel/TaskPanel.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace Game {
+
+void RegisterGameTypes() {
+    using platform::TypeRegistry;
+    RegisterFrameworkTypes();
+    SmallGame::RegisterDisplayTypes();
+    TypeRegistry::Add<Client>();
+    TypeRegistry::Add<AutoTipPanel, GamePanel, MainPanel, ResultPanel, SmallGameTipPanel, SplashPanel>();
+    TypeRegistry::Add<MoreResourcePanel, SecondPanel, SettingPanel, ShopPanel, SignPanel, SkillPanel,
+                      TaskPanel>();
+}
+
+}  // namespace Game

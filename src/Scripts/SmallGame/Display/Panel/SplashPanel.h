@@ -1,0 +1,14 @@
+#pragma once
+
+#include "FrameWork/Runtime/UI/BasePanel.h"
+
+namespace Game {
+
+// The title screen. It covers the game and takes all input until the login gate lets the player in.
+class SplashPanel : public BasePanel {
+public:
+    void OnInit() override;
+    void OnTapLogin(bool ret);
+};
+
+}  // namespace Game

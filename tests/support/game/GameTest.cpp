@@ -1,0 +1,130 @@
+#include "support/game/GameTest.h"
+
+#include <stdexcept>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "Scripts/Client.h"
+#include "Scripts/Data/Data.h"
+#include "Scripts/GameTypes.h"
+#include "Scripts/SmallGame/Display/GameData.h"
+#include "Scripts/SmallGame/Display/Manager.h"
+#include "platform/core/RecordJson.h"
+#include "platform/scene/Frame.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/LocalVideo.h"
+#include "platform/storage/Preferences.h"
+
+namespace support {
+
+using namespace platform;
+using Game::Client;
+using SmallGame::Manager;
+
+namespace {
+
+// Longer than a button's click interval, a video's load and the gate's answer.
+constexpr double kSettleSeconds = 0.4;
+constexpr int kLongestBattleSeconds = 600;
+
+std::string TowerText(int camp, int level, int row) {
+    return fmt::format(
+        "{{ID=0,unitID=1,campID={},level={},cell={{x=3,y={},z=0}},rotation={{x=0,y=0,z=0}},"
+        "localPos={{x=0,y=0,z=0}},scale={{x=1,y=1,z=1}},info=0}}",
+        camp, level, row);
+}
+
+// Lays one road from a tower of the player's to one that is not, if any can be laid.
+void LayARoad(Manager& battle) {
+    const auto onScreen = [&](const auto& tower) {
+        return Vec2(battle.WorldToScreenPos(Manager::GetTowerCenterPos(*tower)));
+    };
+    for (const auto& from : battle.GetTowers()) {
+        for (const auto& to : battle.GetTowers()) {
+            const bool isAttack = Manager::IsSelf(from->info->campID) && !Manager::IsSelf(to->info->campID);
+            if (isAttack && battle.IsCanLink(*from->info, *to->info)) {
+                return DragBetween(onScreen(from), onScreen(to));
+            }
+        }
+    }
+}
+
+void RequireResult(std::string_view view) {
+    if (!IsShown(view)) throw std::runtime_error(fmt::format("The battle did not end in {}", view));
+}
+
+}  // namespace
+
+void GameTest::StoreRecord(const Game::UserData& record) {
+    Preferences::SetString(Game::Data::UserDataKey, ToJson(record));
+}
+
+void GameTest::StoreSettings(std::string_view json) const {
+    WriteFile(DataFolder() / "settings.json", json);
+}
+
+void GameTest::UseLevels(const std::vector<Odds>& levels) {
+    std::vector<std::string> rows;
+    for (const Odds odds : levels) {
+        const bool isEasy = odds == Odds::Easy;
+        rows.push_back(fmt::format(R"({{"id": {}, "datas": "{{{},{}}}", "towerNum": 2, "selfNum": 1}})",
+                                   rows.size(), TowerText(1, isEasy ? 40 : 1, 4),
+                                   TowerText(isEasy ? 0 : 2, isEasy ? 1 : 50, 8)));
+    }
+    WriteResource("Config/tower_game_levelasset.json", fmt::format("[{}]", fmt::join(rows, ",")));
+}
+
+void GameTest::Launch() {
+    Game::RegisterGameTypes();
+    Scene::Load("Main");
+    StepSeconds(kSettleSeconds);
+}
+
+void GameTest::Relaunch() {
+    platform::Frame::Quit();
+    m_display.reset();
+    RestartRuntime();
+    Launch();
+}
+
+void GameTest::LogIn() {
+    Press("F_TapLoginBtn");
+}
+
+void GameTest::EnterMenu(Game::UserData record) {
+    StoreRecord(record);
+    Launch();
+    LogIn();
+}
+
+void GameTest::Press(std::string_view path) {
+    if (!IsReachable(path)) throw std::runtime_error(fmt::format("\"{}\" is covered", path));
+    Tap(path);
+    StepSeconds(kSettleSeconds);
+}
+
+void GameTest::WatchVideo() {
+    StepSeconds(LocalVideo::kSeconds);
+    Press("VideoCloseBtn");
+}
+
+Manager& GameTest::Battle() {
+    return Client::Instance()->GetGame()->Manager();
+}
+
+void GameTest::WinBattle() {
+    for (int second = 0; second < kLongestBattleSeconds && !Client::Instance()->IsOver; ++second) {
+        LayARoad(Battle());
+        StepSeconds(1);
+    }
+    RequireResult("F_Success");
+}
+
+void GameTest::LoseBattle() {
+    for (int second = 0; second < kLongestBattleSeconds && !Client::Instance()->IsOver; ++second)
+        StepSeconds(1);
+    RequireResult("F_Faild");
+}
+
+}  // namespace support

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "Scripts/Data/UserData.h"
+#include "support/RuntimeTest.h"
+#include "support/UiDriver.h"
+#include "support/desktop/OffscreenDisplay.h"
+
+namespace SmallGame {
+class Manager;
+}
+
+namespace support {
+
+// The whole game, from its start scene, played through the pointer. A test first sets the stage with the
+// `Store...` and `Use...` functions, then calls `Launch` or `EnterMenu`.
+class GameTest : public RuntimeTest {
+protected:
+    // A battle that `WinBattle` wins within seconds, and one that is soon lost by doing nothing.
+    enum class Odds { Easy, Hopeless };
+
+    // The record that the next launch finds.
+    static void StoreRecord(const Game::UserData& record);
+    // The "settings.json" of the data folder.
+    void StoreSettings(std::string_view json) const;
+    // Replaces the level table with one row for each, from level 0 on.
+    void UseLevels(const std::vector<Odds>& levels);
+    // Draws with the real renderer and font, for `Capture`, until the game is relaunched.
+    void UseDisplay() { m_display.emplace(); }
+
+    // Starts the program. A remembered account passes the gate by itself; otherwise the start panel waits.
+    static void Launch();
+    // Quits as closing the window does, and launches again on the same data folder.
+    void Relaunch();
+    // Presses the login button and waits for the answer.
+    static void LogIn();
+    // Launches for a returning player at that level, logs in and waits until a video is loaded.
+    static void EnterMenu(Game::UserData record = {.Level = 1});
+
+    // Taps a button, which must be within the player's reach, and waits until it would take another tap.
+    static void Press(std::string_view path);
+    // Sits through the video on screen and closes it.
+    static void WatchVideo();
+
+    static SmallGame::Manager& Battle();
+    // Drags roads towards the other camps until the battle is over; throws unless that ends in a win.
+    static void WinBattle();
+    // Waits until the battle is over; throws unless that ends in a loss.
+    static void LoseBattle();
+
+    Screenshot Capture() const { return m_display.value().Capture(); }
+
+private:
+    std::optional<OffscreenDisplay> m_display;
+};
+
+}  // namespace support
