@@ -173,9 +173,12 @@ private:
 
     // Two phases, so that every group reflects the change before the handlers of any of them run.
     void UpdateGroupsComponentAddOrRemove(IEntity& changed, const IComponent& com) {
+        const int index = com.ComType();
+        if (!changed.TakeSlotChange(index)) return;
+
         auto& entity = static_cast<TEntity&>(changed);
         DueEvents due;
-        for (IEGroup<TEntity>* group : GroupsOf(com.ComType())) {
+        for (IEGroup<TEntity>* group : GroupsOf(index)) {
             const GroupEntityChanged<TEntity>* handlers = group->HandleEntity(entity);
             if (!handlers || handlers->Empty()) continue;
             if (due.empty()) due = m_groupChangedPool.Get();

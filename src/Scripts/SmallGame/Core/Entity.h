@@ -73,9 +73,19 @@ public:
     void Init(std::int64_t createId);
     void InternalDestroy();
 
+    // For the owning context: whether the slot has been filled or emptied since it last asked. Only then can
+    // the entity have joined or left a group.
+    bool TakeSlotChange(int index) {
+        const auto slot = static_cast<std::size_t>(index);
+        if (m_reported.test(slot) == m_filled[slot]) return false;
+        m_reported.flip(slot);
+        return true;
+    }
+
 private:
     std::int64_t m_createId = 0;
     SlotMask m_filled;
+    SlotMask m_reported;
     bool m_isEnabled = false;
     std::array<std::unique_ptr<IComponent>, AttriCount> m_attriArray;
 };

@@ -120,6 +120,23 @@ TEST_F(EntityCore, AReplacedComponentIsPooledBeforeTheEventsAndARemovedOneAfter)
     EXPECT_EQ(ComponentPool::GetUnit<Value>()->Number, 2);
 }
 
+TEST_F(EntityCore, AnEntitysOwnHandlersStayItsOwn) {
+    Entity watched;
+    Entity other;
+    Entity* next = &watched;
+    Contex<Entity> contex(kKinds, [&]() -> Entity& { return *std::exchange(next, &other); });
+    const Group& group = contex.GetGroup(Match::AllOf({0}));
+    watched.OnComponentAdd.Add([&](Entity&, const IComponent&) { trace.push_back("added"); });
+    contex.CreateEntity().OnComponentRemove.Add(
+        [&](Entity&, const IComponent&) { trace.push_back("removed"); });
+
+    Set(contex.CreateEntity(), 0).RemoveComponent(0);
+    Set(watched, 0);
+
+    EXPECT_THAT(trace, ElementsAre("added"));
+    EXPECT_EQ(group.GetSingleEntity(), &watched);
+}
+
 TEST_F(EntityCore, ThePoolGivesTheOldestOfTheExactClass) {
     const auto give = [](auto value, int number) {
         value->Number = number;

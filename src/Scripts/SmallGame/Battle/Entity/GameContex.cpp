@@ -10,6 +10,10 @@ GameContex::GameContex(int componetCount, int startIndex, EntityFactory entityFa
     : Contex(componetCount, startIndex, std::move(entityFactory)),
       m_timeGroup(GetGroup(GameMatcher::AllOf({GameMatcher::Time}))) {}
 
+GameInfo& GameContex::CreateInfo(const GameEntity& entity) {
+    return *m_links.emplace(entity.CreateID(), std::make_unique<GameInfo>()).first->second;
+}
+
 ITimeComponent* GameContex::Time() const {
     const GameEntity* clock = CurTimeEntity();
     return clock ? static_cast<ITimeComponent*>(clock->GetBaseCom(TimeComponent::kId)) : nullptr;

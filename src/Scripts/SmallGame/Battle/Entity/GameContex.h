@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
+#include <memory>
+
+#include <tsl/ordered_map.h>
 
 #include "Scripts/SmallGame/Battle/Compoent/TimeComponent.h"
 #include "Scripts/SmallGame/Battle/Entity/GameEntity.h"
@@ -24,13 +26,23 @@ public:
     ITimeComponent* Time() const;
 
     // Made on first use; it keeps its address until ClearInfo.
-    GameInfo& GetInfo(const GameEntity& entity) { return m_links[entity.CreateID()]; }
-    void ClearInfo(const GameEntity& entity) { m_links.erase(entity.CreateID()); }
+    GameInfo& GetInfo(const GameEntity& entity) {
+        const auto found = m_links.find(entity.CreateID());
+        return found != m_links.end() ? *found->second : CreateInfo(entity);
+    }
+    void ClearInfo(const GameEntity& entity) { m_links.unordered_erase(entity.CreateID()); }
     int InfoCount() const { return static_cast<int>(m_links.size()); }
 
 private:
+    using Link = std::pair<std::int64_t, std::unique_ptr<GameInfo>>;
+
+    GameInfo& CreateInfo(const GameEntity& entity);
+
     GameGroup& m_timeGroup;
-    std::unordered_map<std::int64_t, GameInfo> m_links;
+    // By creation id. A flat map, because every soldier looks here in every tick.
+    tsl::ordered_map<std::int64_t, std::unique_ptr<GameInfo>, std::hash<std::int64_t>, std::equal_to<>,
+                     std::allocator<Link>, std::vector<Link>>
+        m_links;
 };
 
 }  // namespace SmallGame
