@@ -10,12 +10,12 @@ namespace SmallGame {
 
 inline platform::Ref<platform::SceneObject> NamedChild(const platform::SceneObject& owner,
                                                        std::string_view name) {
-    return owner.GetComponent<Game::FUniversalPanel>()->GetFObject(name);
+    return owner.GetComponent<::Game::FUniversalPanel>()->GetFObject(name);
 }
 
 template <class T>
 platform::Ref<T> NamedChild(const platform::SceneObject& owner, std::string_view name) {
-    return owner.GetComponent<Game::FUniversalPanel>()->GetFObject<T>(name);
+    return owner.GetComponent<::Game::FUniversalPanel>()->GetFObject<T>(name);
 }
 
 }  // namespace SmallGame

@@ -40,7 +40,7 @@ public:
         const cfg::tower_game_magic_typeProperty* config = nullptr;
         // The row of the level that the player has reached.
         const cfg::tower_game_magic_levelProperty* levelConfig = nullptr;
-        platform::Ref<Game::FUniversalPanel> panel;
+        platform::Ref<::Game::FUniversalPanel> panel;
     };
 
     static void Describe(platform::TypeBuilder<SmallGameSkillItem>& type);
@@ -71,13 +71,13 @@ public:
     int todayUseCount = 0;
 
 private:
-    void RebuildSkillIcon(int index, Game::FUniversalPanel& item);
-    static void RefreshSkillIcon(Game::FUniversalPanel& item, const ShowSkillData& skill);
+    void RebuildSkillIcon(int index, ::Game::FUniversalPanel& item);
+    static void RefreshSkillIcon(::Game::FUniversalPanel& item, const ShowSkillData& skill);
     void RefreshAllSkillIcon();
     // Swaps the bar for the tip about the skill being aimed, or back when there is none.
     void ShowUseDragSkillTip(const ShowSkillData* aimed);
 
-    void OnUseDragSkill(const Game::UseSkillDragEvent& event);
+    void OnUseDragSkill(const ::Game::UseSkillDragEvent& event);
     TowerIds TowersInRange(SkillEffectType range) const;
     static void PlaySkillSound(const ShowSkillData& skill);
     void DisplayCoolDown(const ShowSkillData& skill);
@@ -88,8 +88,8 @@ private:
     void MakeSkillsReady();
 
     std::shared_ptr<IGameData> m_game;
-    platform::Ref<Game::FUniversalPanel> m_mainPanel;
-    Game::XGroup<Game::FUniversalPanel> m_skillIcons;
+    platform::Ref<::Game::FUniversalPanel> m_mainPanel;
+    ::Game::XGroup<::Game::FUniversalPanel> m_skillIcons;
     std::vector<std::shared_ptr<ShowSkillData>> m_canUseSkills;
     // A tower is listed once for each of its running effects.
     std::map<SkillID, TowerIds> m_currentEffectTowers;

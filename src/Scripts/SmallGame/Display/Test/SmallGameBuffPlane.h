@@ -5,7 +5,7 @@
 namespace SmallGame {
 
 // The place for a panel about the battle's buffs. It has no children, so it skips the base's set-up.
-class SmallGameBuffPlane : public Game::BasePanel {
+class SmallGameBuffPlane : public ::Game::BasePanel {
 public:
     void OnInit() override {}
 };

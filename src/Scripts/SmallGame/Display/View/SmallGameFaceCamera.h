@@ -11,12 +11,12 @@ namespace SmallGame {
 class SmallGameFaceCamera : public platform::Component {
 protected:
     void OnWake() override {
-        Game::EventManger::Instance().Register<Game::CamreaViewChangeEvent>(
+        ::Game::EventManger::Instance().Register<::Game::CamreaViewChangeEvent>(
             {this, &SmallGameFaceCamera::OnViewChange});
     }
 
 private:
-    void OnViewChange(const Game::CamreaViewChangeEvent& event) {
+    void OnViewChange(const ::Game::CamreaViewChangeEvent& event) {
         Object().LookAt(event.Camera->Object().Position());
     }
 };

@@ -45,7 +45,7 @@ private:
         platform::Ref<platform::SceneObject> go;
         platform::Ref<platform::Label> levelTxt;
         platform::Ref<platform::SceneObject> topPos;
-        Game::XGroup<platform::Image> icons;
+        ::Game::XGroup<platform::Image> icons;
     };
 
     void OnLateUpdate() override;
