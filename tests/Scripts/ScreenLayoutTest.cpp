@@ -1,9 +1,14 @@
+#include <array>
+#include <string>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "Scripts/Client.h"
 #include "Scripts/Config/Config.h"
+#include "Scripts/Data/Data.h"
 #include "Scripts/SmallGame/Display/Manager.h"
+#include "Scripts/SmallGame/Display/Panel/SecondPanel.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiRect.h"
@@ -77,6 +82,31 @@ TEST_P(ScreenLayout, AVeteransScreensFit) {
     Client::Instance()->OnGameOver(false);
     StepSeconds(1);
     Inspect("ResultPanel", "loss");
+}
+
+TEST_P(ScreenLayout, TheDialogsFit) {
+    EnterMenu({.Gold = 40,
+               .Level = 4,
+               .SkillData = {{{101, 2}, {102, 10}}},
+               .SignData = {.SignDay = 2, .LastSignTime = kStartTime - 24 * 60 * 60}});
+    Data::AddTaskScore(20);
+    Data::FinshStageTask(1);
+    Data::AddTaskScore(40);
+    Data::TriggerTask(cfg::task::EConditionType::PassLevel, 2);
+
+    const std::array<std::string, 3> dialogs[] = {
+        {"F_TaskBtn", "TaskPanel", "tasks"},        {"F_SignBtn", "SignPanel", "sign-in"},
+        {"F_SkillBtn", "SkillPanel", "skills"},     {"F_SettingBtn", "SettingPanel", "settings"},
+        {"F_ShopBtn", "ShopPanel", "shop"},         {"F_Gold", "MoreResourcePanel", "gold"},
+        {"F_Energy", "MoreResourcePanel", "energy"}};
+    for (const auto& [button, panel, name] : dialogs) {
+        Press(button);
+        Inspect(panel, name);
+        Press(panel + "/F_CloseBtn");
+    }
+    SecondPanel::ShowPanel({}, "", "", true);
+    StepSeconds(0.5);
+    Inspect("SecondPanel", "confirm");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayout,

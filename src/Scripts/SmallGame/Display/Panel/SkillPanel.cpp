@@ -47,7 +47,7 @@ void SkillPanel::RenderSkillItem(int index, FUniversalPanel& item) {
     const cfg::tower_game_magic_levelProperty* next = levels.GetLevelPro(skill.TowerMagicId, level + 1);
     const Ref<XButton> button = item.GetFObject<XButton>("S_Btn");
     button->Text->SetText(isLocked ? "解锁" : next ? "升级" : "已满级");
-    button->ClickEvent = nullptr;
+    button->Interactable = next != nullptr;
     item.GetFObject("S_Gold")->SetActive(next != nullptr);
     if (!next) return;
     item.GetFObject<XText>("S_Gold")->SetText(NumberText::Write(next->TowerMagicGold));
