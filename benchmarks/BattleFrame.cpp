@@ -19,6 +19,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/Rendering.h"
 #include "platform/scene/Frame.h"
+#include "support/desktop/OffscreenDisplay.h"
 
 namespace {
 
@@ -113,5 +114,18 @@ void BattleFrame(benchmark::State& state) {
     state.counters["soldiers"] = battle.SoldiersShown();
 }
 BENCHMARK(BattleFrame)->Unit(benchmark::kMillisecond);
+
+// The same frame down to its anti-aliased pixels at 540 x 960, which measures the graphics driver too.
+void BattleFrameDrawn(benchmark::State& state) {
+    CrowdedBattle battle;
+    const support::OffscreenDisplay display;
+    for (int frame = 0; frame < 30; ++frame) battle.PlayFrame();
+
+    for ([[maybe_unused]] auto _ : state) {
+        battle.PlayFrame();
+        benchmark::DoNotOptimize(display.LastPicture());
+    }
+}
+BENCHMARK(BattleFrameDrawn)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -60,7 +60,7 @@ OffscreenDisplay::OffscreenDisplay() : m_window(OpenUnseenWindow()) {
 
 Screenshot OffscreenDisplay::Capture() const {
     Rendering::DrawFrame();
-    return Screenshot(m_window.ReadPixels());
+    return LastPicture();
 }
 
 }  // namespace support

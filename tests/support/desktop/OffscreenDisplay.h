@@ -37,6 +37,7 @@ public:
 
     // Draws the scene as it stands, without stepping a frame.
     Screenshot Capture() const;
+    Screenshot LastPicture() const { return Screenshot(m_window.ReadPixels()); }
 
 private:
     platform::Window m_window;

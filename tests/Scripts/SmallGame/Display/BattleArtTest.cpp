@@ -1,0 +1,76 @@
+#include <array>
+#include <filesystem>
+
+#include "Scripts/SmallGame/Display/BattleTest.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Resources.h"
+#include "support/desktop/OffscreenDisplay.h"
+
+using namespace platform;
+
+namespace SmallGame {
+namespace {
+
+using BattleArt = BattleTest;
+
+TEST_F(BattleArt, EveryTemplateAndModelLoads) {
+    int loaded = 0;
+    for (const char* folder : {"Replace", "SmallGame"}) {
+        for (const auto& file :
+             std::filesystem::recursive_directory_iterator(Runtime::ResourceFolder() / folder)) {
+            if (!file.is_regular_file()) continue;
+            const std::string name = file.path().lexically_relative(Runtime::ResourceFolder()).string();
+            EXPECT_NE(Resources::Load<Asset>(name.substr(0, name.find('.'))), nullptr) << name;
+            ++loaded;
+        }
+    }
+    EXPECT_GT(loaded, 0);
+}
+
+TEST_F(BattleArt, TowersAtFullHeightInTheFieldsCornersAreClearOfTheHudAndTheSkillBar) {
+    Start({{-1, -1, kBlue, 60},
+           {7, -1, kBlue, 60},
+           {-1, 13, kRed, 60, UnitID::TowerMaster},
+           {7, 13, kRed, 60}});
+    for (const Vec2Int& size :
+         {Vec2Int(1080, 1920), Vec2Int(1080, 2520), Vec2Int(1440, 1920), Vec2Int(3400, 1920)}) {
+        Screen::SetSize(size.x, size.y);
+        const Rect clear = Rect::FromCorners({0, 300}, Screen::Size() - Vec2(0, 200));
+        for (int id = 1; id <= 4; ++id) {
+            const Vec3 foot = manager.GetTowerCenterPos(std::to_string(id));
+            for (const Vec3& point : {ChildOf(id, "F_IconPos").Position(), foot + Vec3(-0.125f, 0, -0.125f),
+                                      foot + Vec3(0.125f, 0, -0.125f)}) {
+                EXPECT_TRUE(clear.Contains(Vec2(manager.WorldToScreenPos(point))))
+                    << "tower " << id << " at " << size.x << "x" << size.y;
+            }
+        }
+    }
+}
+
+TEST_F(BattleArt, EachCampsTowersShowItsOwnColour) {
+    const support::OffscreenDisplay display;
+    const std::array<std::uint32_t, 6> colors{0xb2b2b2, 0x526cf3, 0xf34b4a, 0x30be6d, 0xffb63b, 0xbc36c7};
+    std::vector<Unit> units;
+    for (int camp = 0; camp < 6; ++camp) {
+        units.push_back({camp % 2 * 6, camp * 2 + 1, static_cast<CampType>(camp), 10 * camp + 5, 6 - camp});
+    }
+    Start(units);
+    for (int id = 2; id <= 6; ++id) Link(id, id - 1);
+    StepSeconds(3);
+
+    const support::Screenshot shot = display.Capture();
+    shot.Save("five-camps");
+    for (int camp = 0; camp < 6; ++camp) {
+        const Vec2 at = At(camp + 1);
+        const auto area = [&](int shade) {
+            return shot.Count({at.x - 30, at.y - 30, 60, 80}, Color::FromRgb(colors[shade]), 0.12f);
+        };
+        for (int other = 0; other < 6; ++other) {
+            if (other == camp) continue;
+            EXPECT_GT(area(camp), area(other)) << "camp " << camp << " against " << other;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace SmallGame
