@@ -1,6 +1,8 @@
 #include <array>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "platform/render/Batch2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"

@@ -1,6 +1,7 @@
 #include <array>
 #include <string>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/render/Batch2D.h"
