@@ -6,6 +6,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/SkinnedMeshRenderer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/bundles/AssetBundleManifest.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -19,6 +20,7 @@ namespace platform {
 void RegisterPlatform() {
     TypeRegistry::Add<AnimationClip, Animator, AnimatorController, SkinnedMesh, SkinnedMeshRenderer>();
     TypeRegistry::Add<BoxCollider, BoxCollider2D, Grid>();
+    TypeRegistry::Add<AssetBundleManifest>();
     Rendering::Register();
     RegisterUi();
     TypeRegistry::Add<AudioSource>();

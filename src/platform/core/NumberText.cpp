@@ -8,6 +8,8 @@
 
 #include <fmt/core.h>
 
+#include "platform/core/Ascii.h"
+
 namespace platform {
 namespace {
 
@@ -21,18 +23,6 @@ bool IsDigit(char c) {
 
 bool IsSign(char c) {
     return c == '+' || c == '-';
-}
-
-std::string_view Trim(std::string_view text) {
-    const auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-bool EqualsInAnyCase(std::string_view text, std::string_view lowerCase) {
-    return std::ranges::equal(text, lowerCase, {},
-                              [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
 }
 
 std::string_view NameOfNonFinite(double value) {
@@ -126,8 +116,8 @@ std::optional<float> NumberText::ParseFloat(std::string_view text) {
 
 std::optional<bool> NumberText::ParseBool(std::string_view text) {
     text = Trim(text);
-    if (EqualsInAnyCase(text, "true")) return true;
-    if (EqualsInAnyCase(text, "false")) return false;
+    if (ToLower(text) == "true") return true;
+    if (ToLower(text) == "false") return false;
     return std::nullopt;
 }
 

@@ -8,14 +8,14 @@
 #include <fmt/format.h>
 
 #include "platform/scene/Resources.h"
+#include "platform/storage/Files.h"
 
 namespace platform {
 
 ResourceSource FolderSource(std::filesystem::path folder) {
     return [folder = std::move(folder)](const std::string& fileName) -> std::optional<std::string> {
-        const std::filesystem::path relative = std::filesystem::path(fileName).lexically_normal();
-        if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") return std::nullopt;
-        std::ifstream file(folder / relative, std::ios::binary);
+        if (!StaysInsideFolder(fileName)) return std::nullopt;
+        std::ifstream file(folder / std::filesystem::path(fileName).lexically_normal(), std::ios::binary);
         if (!file) return std::nullopt;
         std::ostringstream bytes;
         bytes << file.rdbuf();

@@ -50,6 +50,10 @@ void FileDescriptor::Write(std::string_view bytes) {
     }
 }
 
+void FileDescriptor::TruncateAt(std::int64_t size) {
+    if (::ftruncate(m_descriptor, size) != 0 || ::lseek(m_descriptor, size, SEEK_SET) < 0) Fail("truncate");
+}
+
 void FileDescriptor::Sync() {
     // EINVAL comes from file systems that have nothing to flush.
     if (::fsync(m_descriptor) != 0 && errno != EINVAL) Fail("flush");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@ public:
 
     std::string ReadToEnd();
     void Write(std::string_view bytes);
+    // Cuts the file off at that size, and goes on writing there.
+    void TruncateAt(std::int64_t size);
     void Sync();
     // False when somebody else holds the lock. It ends with this object, or with the process.
     bool TryLock();

@@ -1,5 +1,6 @@
 #include "platform/storage/Files.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include <fcntl.h>
@@ -28,6 +29,14 @@ void ReplaceFile(const fs::path& file, std::string_view contents) {
     }
     // The rename itself survives a power cut only once the folder is flushed.
     FileDescriptor(fs::absolute(file).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
+}
+
+bool StaysInsideFolder(std::string_view relativePath) {
+    std::string name(relativePath);
+    std::ranges::replace(name, '\\', '/');
+    const fs::path path = fs::path(name).lexically_normal();
+    return name.find('\0') == std::string::npos && path.is_relative() &&
+           (path.empty() || *path.begin() != "..");
 }
 
 }  // namespace platform

@@ -14,4 +14,8 @@ std::string ReadFile(const std::filesystem::path& file);
 // Throws std::system_error, naming the file.
 void ReplaceFile(const std::filesystem::path& file, std::string_view contents);
 
+// For names that come from outside: whether this one, put behind a folder, names that folder or something
+// in it. A backslash counts as a slash.
+bool StaysInsideFolder(std::string_view relativePath);
+
 }  // namespace platform

@@ -63,9 +63,10 @@ PointerRouter::PointerRouter() {
 void PointerRouter::Route() {
     const Vec2 position = Input::PointerPosition();
     const PointerEvent event{position, position - std::exchange(m_lastPosition, position)};
-    const std::vector<Ref<SceneObject>> hits = HitTest(position);
-    m_isOverUi = !hits.empty();
-    Hover(NearestWith(Wanted::AnyHandler, m_isOverUi ? hits.front() : nullptr), event);
+    const bool isCovered = m_covers && m_covers(position);
+    const auto hits = isCovered ? std::vector<Ref<SceneObject>>() : HitTest(position);
+    m_isOverUi = isCovered || !hits.empty();
+    Hover(NearestWith(Wanted::AnyHandler, hits.empty() ? nullptr : hits.front()), event);
 
     if (Input::PointerWentDown()) {
         Press(event);

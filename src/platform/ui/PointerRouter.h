@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -23,6 +25,9 @@ public:
     // Joins the frame's pointer phase.
     PointerRouter();
 
+    // `covers` tells where something lies over all canvases and keeps the pointer from them.
+    void SetCover(std::function<bool(Vec2 screen)> covers) { m_covers = std::move(covers); }
+
 private:
     void Route();
     void Hover(const Ref<SceneObject>& listener, const PointerEvent& event);
@@ -30,6 +35,7 @@ private:
     void Drag(const PointerEvent& event);
     void Release(const PointerEvent& event);
 
+    std::function<bool(Vec2)> m_covers;
     bool m_isOverUi = false;
     Vec2 m_lastPosition{0};
     Vec2 m_pressPosition{0};

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/runtime/core/Dravel.h"
@@ -42,6 +43,9 @@ public:
     Kesmer::GMFunAction RegisterCommand;
     // "LoadManager", "PreLoadObject Menu true", "LoadFrontScene 2".
     std::vector<std::string> Calls;
+
+private:
+    std::vector<std::jthread> m_workers;
 };
 
 }  // namespace support

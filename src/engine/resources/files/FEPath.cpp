@@ -22,7 +22,11 @@ std::optional<fs::path> FEPath::CreateDirectory(const std::string& path) {
 
 void FEPath::Copy(const std::string& path, const std::string& desPath) {
     CreateDirectory(GetDirectoryName(desPath));
-    if (fs::is_regular_file(path)) fs::copy_file(path, desPath, fs::copy_options::overwrite_existing);
+    if (!fs::is_regular_file(path)) return;
+    // A crash must not leave half a target, and whoever has the old one open must go on seeing it.
+    const std::string draft = desPath + ".new";
+    fs::copy_file(path, draft, fs::copy_options::overwrite_existing);
+    fs::rename(draft, desPath);
 }
 
 }  // namespace Kesmer

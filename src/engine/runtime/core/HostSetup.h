@@ -40,6 +40,8 @@ struct HostSetup {
     bool IsLeaker = false;
 
     std::string ServerAddress = "http://127.0.0.1:8080/server/";
+    // Opens the archives of a package; seven decimal digits that must match the build tool's.
+    std::string ArchivePassword;
     // The read-only shipped package; empty for "StreamingAssets" beside the executable.
     std::filesystem::path StreamingFolder;
     DeviceKind Device = DeviceKind::Desktop;

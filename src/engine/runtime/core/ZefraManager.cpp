@@ -9,9 +9,11 @@
 
 #include <tsl/ordered_map.h>
 
+#include "engine/resources/bundles/BundleManager.h"
 #include "engine/runtime/core/Dravel.h"
 #include "engine/runtime/core/FUniversalFunction.h"
 #include "engine/runtime/core/PoolControl.h"
+#include "platform/core/Ascii.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/scene/Resources.h"
@@ -52,13 +54,6 @@ struct Paths {
     std::string _streamingpath;
     std::string _nofileassetbundle;
 };
-
-std::string ToLower(std::string text) {
-    for (char& letter : text) {
-        if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
-    }
-    return text;
-}
 
 }  // namespace
 
@@ -110,6 +105,7 @@ std::string ZefraManager::ConvertPath(const std::string& fileName, FFilePath pat
 std::shared_ptr<Asset> ZefraManager::FindBlueprint(const std::string& name, bool (*isWanted)(const Asset*)) {
     std::shared_ptr<Asset> asset;
     if (Setup().Host && Setup().IsNoPack) asset = GetDravel().GetNoPackObject(name);
+    if (!isWanted(asset.get())) asset = BundleManager::instance().GetAssetObject<Asset>(name);
     if (!isWanted(asset.get())) asset = Resources::Load<Asset>(name.substr(0, name.rfind('.')));
     return isWanted(asset.get()) ? asset : nullptr;
 }

@@ -33,7 +33,8 @@ public:
     static const std::string& NOFILEASSETBUNDLE();
     static std::string ConvertPath(const std::string& fileName, FFilePath pathType);
 
-    // The first `T` of that name that the host (in no-pack mode) or the built-in resources have; or null.
+    // The first `T` of that name that the host (in no-pack mode), the bundles or the built-in resources have;
+    // or null.
     template <class T>
     static std::shared_ptr<T> LoadBlueprint(const std::string& name) {
         const auto isWanted = [](const platform::Asset* asset) {

@@ -23,6 +23,11 @@ void TextInput::Describe(TypeBuilder<TextInput>& type) {
     type.Base<Control>().Field("Text", &TextInput::m_text).Field("Label", &TextInput::m_label);
 }
 
+std::string TextInput::WithKeysApplied(std::string text) {
+    text += Input::TypedText();
+    return Input::KeyWentDown(Key::Backspace) ? WithoutLastCharacter(text) : text;
+}
+
 void TextInput::SetText(std::string text) {
     if (text == m_text) return;
     m_text = text;
@@ -39,8 +44,7 @@ void TextInput::OnUpdate() {
     if (!m_isEditing) return;
     const bool wasJustPressed = std::exchange(m_wasJustPressed, false);
     if (Input::PointerWentDown() && !wasJustPressed) return EndEdit();
-    SetText(m_text + Input::TypedText());
-    if (Input::KeyWentDown(Key::Backspace)) SetText(WithoutLastCharacter(m_text));
+    SetText(WithKeysApplied(m_text));
     if (Input::KeyWentDown(Key::Enter)) EndEdit();
 }
 

@@ -1,0 +1,233 @@
+#include "engine/resources/bundles/FileCopyJob.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/resources/bundles/BundleManager.h"
+#include "engine/resources/bundles/PackageFiles.h"
+#include "engine/resources/diagnostics/LoadPercent.h"
+#include "engine/resources/diagnostics/ScriptsTime.h"
+#include "engine/resources/download/FDownloader.h"
+#include "engine/resources/files/FEPath.h"
+#include "engine/runtime/core/ZefraManager.h"
+#include "engine/runtime/timers/Timer_Mix.h"
+#include "platform/bundles/AssetBundle.h"
+#include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
+#include "platform/core/ScopeExit.h"
+#include "platform/net/HttpRequest.h"
+#include "platform/storage/Files.h"
+
+namespace Kesmer {
+
+using namespace platform;
+
+namespace {
+
+constexpr float kPollInterval = 0.3f;
+constexpr int kMostTries = 20;
+constexpr float kRetryPause = 3;
+// A failed try that leaves no more than this has made no headway.
+constexpr std::int64_t kNoHeadway = 1024;
+
+bool IsCopied(const NormalFile& file) {
+    return file.FileType >= NormalFile::kArchive;
+}
+
+bool HasSoundNames(const StreamConfig& config, LoadPercent& tracker) {
+    for (const NormalFile& file : config.fileDatas) {
+        if (!PackageFiles::Check(file.path, "", &tracker)) return false;
+        if (!PackageFiles::Check(file.fileName, file.md5, &tracker)) return false;
+    }
+    return true;
+}
+
+void ConcludeBatch(LoadPercent& tracker, const std::optional<std::string>& bytes) {
+    try {
+        if (tracker.ErrorNum() == 0 && bytes) {
+            FEPath::CreateDirectory(ZefraManager::WRPath());
+            ReplaceFile(ZefraManager::WRPath() + PackageFiles::kLocalConfig, *bytes);
+        }
+    } catch (const std::runtime_error& error) {
+        PackageFiles::Report(error.what(), &tracker);
+    }
+    if (tracker.ErrorNum() > 0) {
+        PackageFiles::Report("下载,拷贝文件出错了", &tracker);
+    } else {
+        ScriptsTime::_Debug("全部拷贝成功");
+    }
+    tracker.Over("", 0, "");
+}
+
+// As in "(5.0/20.1M)25%".
+std::string ProgressText(const FDownloader& downloader, std::int64_t totalKilobytes) {
+    return fmt::format("({}/{}M){}%",
+                       NumberText::WriteFixed(static_cast<double>(downloader.DowningLength()) / 1048576, 1),
+                       NumberText::WriteFixed(static_cast<double>(totalKilobytes) / 1024 + 0.1, 1),
+                       static_cast<int>(downloader.Progress() * 100));
+}
+
+// False once the worker is done.
+bool FollowWorker(LoadPercent& worker, LoadPercent& tracker) {
+    const std::scoped_lock lock(worker.Lock);
+    tracker.GoOn(worker.GetPercent().pre, worker.GetPercent().dec);
+    return !worker.IsOver();
+}
+
+}  // namespace
+
+Routine FileCopyJob::_UpdateBundle(CopyOrder order, std::optional<std::string> bytes) {
+    ScriptsTime::_Debug("开始拷贝StreamingAssets文件");
+    const std::vector<NormalFile>& files = order.bundleData->fileDatas;
+    order.loadPercent->SetTimece(std::ssize(files));
+
+    const auto batch = std::make_shared<Timer_Mix>(BundleManager::instance().MaxThread);
+    if (HasSoundNames(*order.bundleData, *order.loadPercent)) {
+        // Two jobs for a file that is listed twice would share its staging file.
+        std::set<std::string> taken;
+        for (const NormalFile& file : files) {
+            if (!IsCopied(file) || !taken.insert(file.fileName).second) continue;
+            batch->AddTimer(std::make_shared<Timer_Coroutine>(_CopyFileResoures(file, order)));
+        }
+    }
+    co_await batch->WaitPlay();
+    ConcludeBatch(*order.loadPercent, bytes);
+    co_await NextFrame();
+}
+
+Routine FileCopyJob::_CopyFileResoures(NormalFile file, CopyOrder order) {
+    FileCopyJob job(std::move(file), std::move(order));
+    try {
+        co_await job.Run();
+    } catch (const std::exception& error) {
+        job.FailToCopy(error.what());
+    }
+}
+
+FileCopyJob::FileCopyJob(NormalFile file, CopyOrder order)
+    : m_file(std::move(file)),
+      m_order(std::move(order)),
+      m_tracker(*m_order.loadPercent),
+      m_md5(m_order.bundleData->GetMd5(m_file.fileName)),
+      m_target(ZefraManager::WRPath() + m_file.fileName) {}
+
+Routine FileCopyJob::Run() {
+    FEPath::CreateDirectory(ZefraManager::WRPath() + m_file.path);
+    if (m_order.locatData && !m_md5.empty() && m_order.locatData->GetMd5(m_file.fileName) == m_md5) co_return;
+
+    const bool isArchive = m_file.FileType == NormalFile::kArchive;
+    if (!isArchive || !PackageFiles::HasDigest(m_target, m_md5)) {
+        Routine transfer = isArchive && m_order.isServer ? DownloadArchive() : Fetch();
+        co_await transfer;
+    }
+    if (isArchive && m_tracker.ErrorNum() == 0) co_await Unzip();
+    if (!m_hasFailed) ScriptsTime::_Debug("拷贝成功" + m_file.fileName);
+}
+
+Routine FileCopyJob::Fetch() {
+    m_tracker.Reset("");
+    FEPath::CreateDirectory(FEPath::GetDirectoryName(m_target));
+    StagingStream staging(m_target + ".temp", false);
+    const ScopeExit leaveNothing([&staging] { staging.Discard(); });
+
+    HttpOptions options;
+    options.Url = m_order.curAassetBuldlePath + m_file.fileName;
+    options.IsLocalFile = !m_order.isServer;
+    options.OnData = [&staging](std::string_view chunk) { staging.Write(chunk); };
+    const HttpRequest request(std::move(options));
+    co_await request.WaitUntilDone();
+
+    if (!request.Error().empty()) {
+        FailToCopy(request.Error());
+    } else if (TestDigest(staging.Path())) {
+        staging.MoveTo(m_target);
+    }
+}
+
+// A download that keeps making headway is tried without limit, one that is stuck gets all its tries, and one
+// that brings next to nothing is given up after four.
+Routine FileCopyJob::DownloadArchive() {
+    const std::string address =
+        m_order.curAassetBuldlePath + m_file.fileName + BundleManager::_GetHttpHeadVersion();
+    const FDownloader::Lease downloader(FDownloader::CreateWebDown(address, "GET").get());
+    if (!m_order.bundleData->DelectZip) downloader->Md5Tag = m_md5;
+    downloader->FilePath = m_target;
+    downloader->Accepts = [this](const std::string& stagingFile) { return TestDigest(stagingFile); };
+    m_tracker.SetKD("DownloadPack", "");
+    m_tracker.Reset("");
+
+    std::int64_t sizeAtLastFailure = 0;
+    for (int triesLeft = kMostTries; triesLeft-- > 0;) {
+        downloader->Send(DownCall());
+        co_await WatchDownload(downloader.get());
+        if (downloader->State() == FDownloader::DownState::Success || m_hasFailed) co_return;
+
+        const std::int64_t size = downloader->DowningLength();
+        if (!downloader->Error().empty()) {
+            Log::Error(fmt::format("FDownloder下载失败:({}){}", size, downloader->Error()));
+        }
+        if (size > kNoHeadway) {
+            if (std::exchange(sizeAtLastFailure, size) != size) triesLeft = kMostTries;
+            co_await WaitSeconds(kRetryPause);
+        } else {
+            triesLeft /= 2;
+        }
+    }
+    Fail("FDownloder下载失败");
+}
+
+Routine FileCopyJob::WatchDownload(const FDownloader* downloader) {
+    while (downloader->State() == FDownloader::DownState::Wait) {
+        if (downloader->TotalLength() > 0) {
+            m_tracker.GoOn(downloader->Progress(), ProgressText(*downloader, m_order.bundleData->zipSize));
+        }
+        co_await WaitSeconds(kPollInterval);
+    }
+}
+
+bool FileCopyJob::TestDigest(const std::string& stagingFile) {
+    if (PackageFiles::HasDigest(stagingFile, m_md5)) return true;
+    Log::Error(m_file.fileName + ":MD5码错误");
+    Fail(m_file.fileName + "MD5码错误");
+    return false;
+}
+
+Routine FileCopyJob::Unzip() {
+    AssetBundle::ReleaseUnusedAssets();
+    m_tracker.Reset("");
+    m_tracker.SetKD("Decompression", "");
+
+    const auto worker = std::make_shared<LoadPercent>();
+    const std::shared_ptr<ZipThreadData> result = ZefraManager::GetDravel().ThreadUnZip(
+        m_target, FEPath::GetDirectoryName(m_target) + "/", ZefraManager::Setup().ArchivePassword, worker,
+        m_order.bundleData->IsOverWrite);
+    ScriptsTime::Begin();
+    while (FollowWorker(*worker, m_tracker)) co_await WaitSeconds(kPollInterval);
+
+    if (!result->error.empty()) {
+        PackageFiles::Report(result->error, &m_tracker);
+        for (;;) co_await NextFrame();
+    }
+    if (m_order.bundleData->DelectZip) std::filesystem::remove(m_target);
+    AssetBundle::ReleaseUnusedAssets();
+    ScriptsTime::_Debug("解压:" + m_file.fileName);
+}
+
+void FileCopyJob::Fail(const std::string& error) {
+    m_hasFailed = true;
+    m_tracker.SetError(error);
+}
+
+void FileCopyJob::FailToCopy(const std::string& reason) {
+    const std::string error = m_file.fileName + "拷贝错误(Bundle)\n" + reason;
+    Log::Error(error);
+    Fail(error);
+}
+
+}  // namespace Kesmer
