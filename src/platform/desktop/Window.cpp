@@ -175,3 +175,14 @@ Vec2 Window::ToScreenPoint(int x, int y) const {
 }
 
 }  // namespace platform
+
+#ifdef SMALLGAME_SANITIZE
+// Mesa keeps memory in its globals, which would read as leaks once the driver is unloaded, and D-Bus never
+// frees its connection. These stand here so that they are linked into every program that opens a window.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1";
+}
+#endif
