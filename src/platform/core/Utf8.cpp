@@ -55,4 +55,11 @@ std::string ValidUtf8(std::string_view text) {
     return valid;
 }
 
+std::string WithoutLastCharacter(const std::string& text) {
+    std::size_t lastStart = 0;
+    for (std::string_view rest = text; !rest.empty(); TakeCodePoint(rest))
+        lastStart = text.size() - rest.size();
+    return text.substr(0, lastStart);
+}
+
 }  // namespace platform

@@ -12,4 +12,6 @@ char32_t TakeCodePoint(std::string_view& text);
 // The text with every malformed sequence replaced by U+FFFD.
 std::string ValidUtf8(std::string_view text);
 
+std::string WithoutLastCharacter(const std::string& text);
+
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Utf8.h"
 #include "platform/input/Input.h"
 #include "platform/render/Rendering.h"
 #include "platform/render/Screen.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/text/Font.h"
 #include "platform/ui/text/TextLayout.h"
 #include "platform/ui/text/TextPainter.h"
-#include "platform/ui/widgets/TextInput.h"
 
 namespace platform {
 namespace {
@@ -111,7 +111,8 @@ std::string Gui::TextField(const Rect& area, std::string text) {
     const ControlId id{Kind::TextField, area};
     AddTarget(id);
     const bool isFocused = m_focused == id;
-    if (isFocused) text = TextInput::WithKeysApplied(std::move(text));
+    if (isFocused) text += Input::TypedText();
+    if (isFocused && Input::KeyWentDown(Key::Backspace)) text = WithoutLastCharacter(text);
     Show(area, kFieldFill, isFocused ? text + "|" : text, Look.TextField);
     return text;
 }

@@ -1,6 +1,5 @@
 #include "platform/ui/widgets/TextInput.h"
 
-#include <string_view>
 #include <utility>
 
 #include "platform/core/Utf8.h"
@@ -8,24 +7,9 @@
 #include "platform/ui/widgets/Label.h"
 
 namespace platform {
-namespace {
-
-std::string WithoutLastCharacter(const std::string& text) {
-    std::size_t lastStart = 0;
-    for (std::string_view rest = text; !rest.empty(); TakeCodePoint(rest))
-        lastStart = text.size() - rest.size();
-    return text.substr(0, lastStart);
-}
-
-}  // namespace
 
 void TextInput::Describe(TypeBuilder<TextInput>& type) {
     type.Base<Control>().Field("Text", &TextInput::m_text).Field("Label", &TextInput::m_label);
-}
-
-std::string TextInput::WithKeysApplied(std::string text) {
-    text += Input::TypedText();
-    return Input::KeyWentDown(Key::Backspace) ? WithoutLastCharacter(text) : text;
 }
 
 void TextInput::SetText(std::string text) {
@@ -44,7 +28,8 @@ void TextInput::OnUpdate() {
     if (!m_isEditing) return;
     const bool wasJustPressed = std::exchange(m_wasJustPressed, false);
     if (Input::PointerWentDown() && !wasJustPressed) return EndEdit();
-    SetText(WithKeysApplied(m_text));
+    SetText(m_text + Input::TypedText());
+    if (Input::KeyWentDown(Key::Backspace)) SetText(WithoutLastCharacter(m_text));
     if (Input::KeyWentDown(Key::Enter)) EndEdit();
 }
 

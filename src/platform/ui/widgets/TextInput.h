@@ -15,9 +15,6 @@ class TextInput : public Control {
 public:
     static void Describe(TypeBuilder<TextInput>& type);
 
-    // The text after what was typed and erased in this frame.
-    static std::string WithKeysApplied(std::string text);
-
     // Raised by every change, whether the player or the code made it.
     Event<const std::string&> ValueChanged;
     Event<const std::string&> EditEnded;
