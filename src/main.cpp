@@ -24,7 +24,7 @@ namespace {
 
 using namespace platform;
 
-constexpr const char* kTitle = "一路攻城";
+constexpr const char* kTitle = "塔楼战";
 constexpr int kSmallestSide = 100;
 constexpr int kLargestSide = 8192;
 
