@@ -7,6 +7,7 @@
 #include "engine/runtime/characters/FCMeshBody.h"
 #include "engine/runtime/characters/FpeopleManager.h"
 #include "engine/runtime/core/ZefraManager.h"
+#include "engine/runtime/items/FCUniversalPanel.h"
 #include "engine/runtime/machines/FArpgMachine.h"
 #include "engine/runtime/timers/Timer_Logic.h"
 #include "platform/core/Runtime.h"
@@ -31,6 +32,7 @@ void FCBasePeople::Describe(TypeBuilder<FCBasePeople>& type) {
         .Field("mLayMask", &FCBasePeople::mLayMask)
         .Field("mPeopleAI", &FCBasePeople::mPeopleAI)
         .Field("mBody", &FCBasePeople::mBody)
+        .Field("mainPanel", &FCBasePeople::mainPanel)
         .Field("mParentPeople", &FCBasePeople::mParentPeople)
         .Field("mChildPeoples", &FCBasePeople::mChildPeoples);
 }

@@ -19,6 +19,7 @@
 #include "platform/scene/Resources.h"
 #include "platform/scene/Template.h"
 #include "platform/storage/Md5.h"
+#include "platform/ui/UiRect.h"
 
 namespace Kesmer {
 
@@ -141,6 +142,14 @@ void ZefraManager::DeletObject(const Ref<UnitObject>& uo) {
 
 void ZefraManager::Remove(const Ref<SceneObject>& go) {
     if (go) go->Destroy();
+}
+
+void ZefraManager::NormalRect(UiRect& rt) {
+    rt.SetOffsetMin(Vec2(0));
+    rt.SetOffsetMax(Vec2(0));
+    rt.Object().SetLocalPosition(Vec3(0));
+    rt.Object().SetLocalScale(Vec3(1));
+    rt.Object().SetLocalRotation({});
 }
 
 std::shared_ptr<BaseAsset> ZefraManager::GetBaseAsset(const std::string& keyName) {

@@ -3,16 +3,22 @@
 #include <memory>
 #include <string>
 
+#include "engine/runtime/core/Arguments.h"
 #include "engine/runtime/core/BaseAsset.h"
 #include "engine/runtime/core/FFilePath.h"
 #include "engine/runtime/core/HostSetup.h"
 #include "engine/runtime/core/UnitObject.h"
+#include "engine/runtime/windows/WindowTypes.h"
 #include "engine/serialize/BytesSerialize.h"
+
+namespace platform {
+class UiRect;
+}
 
 namespace Kesmer {
 
 // The library's hub: the way to the host, the data paths, templates and the objects made from them, the
-// configuration assets and the playing sounds.
+// configuration assets, the playing sounds and the stack of windows.
 class ZefraManager {
 public:
     // Hands the library its host, hooks and switches. Call it before anything else of the library is used.
@@ -78,6 +84,9 @@ public:
         return go.GetOrAddComponent<T>();
     }
 
+    // Gives the rectangle no offsets from its anchors, and no turn or scale.
+    static void NormalRect(platform::UiRect& rt);
+
     // The asset "f_AssetData/<keyName>.asset", initialised once and then kept. A missing one is an error.
     static std::shared_ptr<BaseAsset> GetBaseAsset(const std::string& keyName);
     template <class T>
@@ -102,6 +111,37 @@ public:
     static std::string GetMD5HashFromFile(const std::string& fileName);
     // Deletes a folder with everything in it.
     static void DeletFile(const std::string& path);
+
+    // Opens the window of that template, or acts on an open one as its `RefreshType` says. Gives nothing when
+    // there is no such template or the window closed itself while opening. A new window needs the main
+    // canvas.
+    static platform::Ref<BasePlane> ShowWindos(std::string name, WinShowType type = WinShowType::WT_Normal,
+                                               Arguments arg = {});
+    // The lowest open window with this handle.
+    static platform::Ref<BasePlane> GetActiveWindos(const std::string& name);
+
+    // A window closed by its handle plays its close animation; nothing comes back from the back queue.
+    static void CloseWindos(const platform::Ref<BasePlane>& p);
+    // The name "" clears the back queue and closes the closable windows at once, and without `isAuto` then
+    // the others too.
+    static void CloseWindos(const std::string& name, bool isAuto);
+    // The worker of every close. `curOpenName` is the handle of the window whose opening causes it, if any.
+    static void _CloseWindos(std::string name, std::string curOpenName, WinShowType type);
+
+    // Shows the windows again that the opening of `keyName` closed, if they are the newest of the back queue.
+    static void ResetWindos(const std::string& keyName);
+    // Empties the back queue and releases the windows of the UI pool.
+    static void ClearBackWindos();
+    // Gives or takes the focus of the topmost window that takes part in focus.
+    static void SetOnFocus(const platform::Ref<BasePlane>& other, bool isFocus);
+
+    // The UI pool keeps one closed window for each name; an earlier one is released.
+    static void PushUIPool(BasePlane& ui);
+    static platform::Ref<BasePlane> CreatePoolUI(const std::string& key);
+
+    static bool GetIsCloseOther(UIWIND_TYPE utype);
+    static bool GetAutoIsByClose(UIWIND_TYPE utype);
+    static bool IsHaveSameWinType(WinShowType main, WinShowType use);
 
 private:
     static std::shared_ptr<platform::Asset> FindBlueprint(const std::string& name,

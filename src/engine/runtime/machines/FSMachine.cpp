@@ -2,7 +2,10 @@
 
 #include <stdexcept>
 
+#include "engine/runtime/animation/FCAnimator.h"
+#include "engine/runtime/characters/FCBasePeople.h"
 #include "engine/runtime/core/FUniversalFunction.h"
+#include "engine/runtime/items/FCUniversalPanel.h"
 #include "engine/runtime/timers/TimerController.h"
 #include "platform/core/Log.h"
 
@@ -131,17 +134,17 @@ void FSMachine::SetComponent(const Ref<Component>& component, bool isAuto) {
 
 void FSMachine::SetUniversalPanel(const Ref<FCUniversalPanel>& panel) {
     mMainPlane = panel;
-    SetComponent(dynamic_cast<Component*>(panel.Target()), true);
+    SetComponent(panel, true);
 }
 
 void FSMachine::SetAnitmator(const Ref<FCAnimator>& animator) {
     mAnimator = animator;
-    SetComponent(dynamic_cast<Component*>(animator.Target()), true);
+    SetComponent(animator, true);
 }
 
 void FSMachine::SetBasePeople(const Ref<FCBasePeople>& people) {
     mBodyPeople = people;
-    SetComponent(dynamic_cast<Component*>(people.Target()), false);
+    SetComponent(people, false);
 }
 
 }  // namespace Kesmer
