@@ -2,8 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/runtime/items/FCUniversalPanel.h"
 #include "engine/runtime/machines/FArpgMachine.h"
-#include "engine/runtime/machines/FSMachine.h"
+#include "engine/runtime/machines/FCSMObject.h"
 #include "platform/core/TypeRegistry.h"
 #include "support/engine/EngineTest.h"
 
@@ -96,6 +97,19 @@ TEST_F(FileMachines, TheSetUpAndTheHeadArgumentWinOverTheFileAndTheMachineEndsWi
     Step(3, 0.5);
     EXPECT_EQ(mind->Trace, "mind +Flee .");
     EXPECT_THAT(guard->mStateMaps, ElementsAre(testing::Key("angry")));
+}
+
+TEST_F(FileMachines, AComponentStartsTheMachineOfItsPathAndOwnsIt) {
+    WriteResource("Guard.object.json", R"({"Components": {
+        "FCUniversalPanel": {}, "FCSMObject": {"mPath": "Machines/Guard", "mPanel": "."}}})");
+    const Ref<FCSMObject> guard = ZefraManager::Create("Guard")->GetComponent<FCSMObject>();
+    Step();
+    const auto machine = guard->Machine;
+    guard->Destroy();
+    EXPECT_TRUE(machine->IsValid());
+    Step();
+    EXPECT_TRUE(machine->mMainPlane);
+    EXPECT_FALSE(machine->IsValid());
 }
 
 TEST_F(FileMachines, ACycleOfSwitchNodesStopsTheMachine) {
