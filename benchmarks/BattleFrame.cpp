@@ -4,15 +4,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include "FrameWork/Runtime/FrameworkTypes.h"
 #include "Scripts/Config/Config.h"
+#include "Scripts/GameTypes.h"
 #include "Scripts/SmallGame/Battle/Entity/ContexExtension.h"
 #include "Scripts/SmallGame/Battle/Entity/Contexs.h"
 #include "Scripts/SmallGame/Battle/IntentUnit/InputOrder.h"
 #include "Scripts/SmallGame/Battle/StartUp/SmallGameServer.h"
 #include "Scripts/SmallGame/Battle/System/CreateInitSystem.h"
 #include "Scripts/SmallGame/Battle/Utils/SoldierUtils.h"
-#include "Scripts/SmallGame/Display/DisplayTypes.h"
 #include "Scripts/SmallGame/Display/Manager.h"
 #include "platform/Platform.h"
 #include "platform/core/Runtime.h"
@@ -34,8 +33,7 @@ public:
 
     CrowdedBattle() {
         RegisterPlatform();
-        Game::RegisterFrameworkTypes();
-        RegisterDisplayTypes();
+        Game::RegisterGameTypes();
         Config::Init();
         CreateInitSystem::SetIsOpenAllLine(true);
 

@@ -4,7 +4,6 @@
 
 #include "FrameWork/Runtime/Audio.h"
 #include "FrameWork/Runtime/PlatformHelper.h"
-#include "FrameWork/Runtime/Resource/ResLoader.h"
 #include "Scripts/Config/Config.h"
 #include "Scripts/ObjjData/RealTime/MoveSystems.h"
 #include "Scripts/SmallGame/Display/NamedChildren.h"
@@ -54,7 +53,7 @@ void Manager::Init(int id) {
 
 void Manager::LoadSettings() {
     std::shared_ptr<const SmallGameConfig>& settings = m_world.UniqueData<TotalConfig>().gameConfig;
-    settings = Game::ResLoader::LoadAsset<SmallGameConfig>("GameConfig");
+    settings = LoadAsset<SmallGameConfig>("GameConfig");
     if (!settings) {
         Log::Error("GameConfig配置表未找到");
         settings = std::make_shared<SmallGameConfig>();
@@ -107,7 +106,7 @@ Manager::Object Manager::InstantiateObject(int id, const Object& parent, int inf
 }
 
 Manager::Object Manager::NewObject(const std::string& path, const Object& parent) {
-    if (const auto source = Game::ResLoader::LoadAsset<Template>(path)) return source->Instantiate(parent);
+    if (const auto source = LoadAsset<Template>(path)) return source->Instantiate(parent);
     Log::Error("找不到" + path);
     return SceneObject::Create("empty");
 }

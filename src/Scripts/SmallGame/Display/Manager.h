@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "FrameWork/Runtime/Resource/ResLoader.h"
 #include "Scripts/ObjjData/ObjWorld.h"
 #include "Scripts/SmallGame/Battle/IntentUnit/IBattleDisplay.h"
 #include "Scripts/SmallGame/Display/Records/FingerData.h"
@@ -81,6 +82,11 @@ public:
     void ChangeUnitCollLayer(int id, const platform::SceneObject& go);
     static void ClearAllChildren(const platform::SceneObject& parent);
 
+    // Null when there is no such resource.
+    template <class T>
+    static std::shared_ptr<T> LoadAsset(const std::string& path) {
+        return ::Game::ResLoader::LoadAsset<T>(path);
+    }
     static std::string PrefabPath(std::string_view name);
     // Empty for a kind that has no template of its own.
     std::string GetUnitResPath(int id) const;

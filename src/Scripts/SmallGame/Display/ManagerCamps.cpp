@@ -18,7 +18,6 @@ using namespace platform;
 namespace SmallGame {
 namespace {
 
-constexpr int kTopFloor = 6;
 constexpr std::int64_t kSecondsBetweenEffects = 2;
 constexpr float kEffectSeconds = 5;
 constexpr float kSmokeOpacity = 144.0f / 255;
@@ -128,9 +127,9 @@ void Manager::ChangeModelLevel(const Object& tower, int level) const {
 
 void Manager::DealLevelUpAni(const UnitInfo& info, int oldFloor, int nextFloor) {
     if (info.info->unitID != UnitID::TowerMaster) return;
-    if (oldFloor == kTopFloor) {
+    if (oldFloor == TowerViewCtrl::kHighestFloor) {
         PlayAnimation(info.transform(), "Leve Down");
-    } else if (nextFloor == kTopFloor) {
+    } else if (nextFloor == TowerViewCtrl::kHighestFloor) {
         PlayAnimation(info.transform(), "Leve Up");
     }
 }

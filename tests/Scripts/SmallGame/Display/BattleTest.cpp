@@ -6,13 +6,12 @@
 
 #include <fmt/format.h>
 
-#include "FrameWork/Runtime/FrameworkTypes.h"
 #include "Scripts/Config/Config.h"
 #include "Scripts/Data/Data.h"
+#include "Scripts/GameTypes.h"
 #include "Scripts/SmallGame/Battle/Entity/Contexs.h"
 #include "Scripts/SmallGame/Battle/IntentUnit/InputOrder.h"
 #include "Scripts/SmallGame/Battle/IntentUnit/IntentExtension.h"
-#include "Scripts/SmallGame/Display/DisplayTypes.h"
 #include "Scripts/SmallGame/Display/NamedChildren.h"
 #include "platform/audio/NullAudioDriver.h"
 #include "platform/input/Input.h"
@@ -47,8 +46,7 @@ private:
 }  // namespace
 
 DisplayTest::DisplayTest() {
-    Game::RegisterFrameworkTypes();
-    RegisterDisplayTypes();
+    Game::RegisterGameTypes();
     AudioDriver::Install(std::make_unique<NotingDriver>(m_sounds));
 }
 

@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "FrameWork/Runtime/Resource/ResLoader.h"
 #include "Scripts/SmallGame/Display/Manager.h"
 #include "Scripts/SmallGame/Display/NamedChildren.h"
 #include "platform/core/NumberText.h"
@@ -70,7 +69,7 @@ SmallGameInfoCanvas::IconInfo SmallGameInfoCanvas::MakeEntry(const std::shared_p
     // Loaded at once, since the marks are cloned from this image in the same frame. A kind without a sprite
     // keeps the template's plain mark.
     const Ref<Image> mark = NamedChild<Image>(*entry.go, "F_Icon");
-    if (auto sprite = Game::ResLoader::LoadAsset<Sprite>(GetTowerIcon(tower->info->unitID)))
+    if (auto sprite = Manager::LoadAsset<Sprite>(GetTowerIcon(tower->info->unitID)))
         mark->Picture = std::move(sprite);
     entry.icons.Init(mark, nullptr, 0);
     return entry;

@@ -15,7 +15,6 @@ using namespace platform;
 namespace SmallGame {
 namespace {
 
-constexpr int kHighestFloor = 6;
 constexpr int kMostFloorsShown = 5;
 constexpr float kFloorHeight = 0.05f;
 constexpr float kTopOnOneFloor = 0.2f;

@@ -18,6 +18,8 @@ struct UnitInfo;
 // `GreyMat`, since a new tower counts as neutral.
 class TowerViewCtrl : public platform::Component {
 public:
+    static constexpr int kHighestFloor = 6;
+
     static void Describe(platform::TypeBuilder<TowerViewCtrl>& type);
     static int GetFloorLevel(int level) { return level / 10; }
 
