@@ -9,6 +9,9 @@
 #include "engine/runtime/core/FCMusciObject.h"
 #include "engine/runtime/core/FUIObject.h"
 #include "engine/runtime/machines/FCSMObject.h"
+#include "engine/runtime/scenes/FCLoadingPlane.h"
+#include "engine/runtime/scenes/NormalLoad.h"
+#include "engine/runtime/scenes/ZefraRoot.h"
 #include "engine/runtime/timers/TimerController.h"
 #include "engine/runtime/widgets/FCGreyItem.h"
 #include "engine/runtime/widgets/FPressBt.h"
@@ -23,6 +26,7 @@ using namespace platform;
 void RegisterEngine() {
     TypeRegistry::Add<FCAnimator, FCMusciObject>();
     TypeRegistry::Add<FBaseAI, FBodyBase, FCAnimationBody, FCBasePeople, FCMeshBody, FCPeopleAI>();
+    TypeRegistry::Add<BaseLoad, FCLoadingPlane, NormalLoad, ZefraRoot>();
     TypeRegistry::Add<ZefraApp, DynamicDown, MyLog, MyLog::LogVersion, MyLog::LogFile>();
     TypeRegistry::Add<UnitObject, FUIObject, TimerController, FCSMObject>();
     TypeRegistry::Add<BasePlane, FCMainCanvas, FCSkinCanvasRender>();

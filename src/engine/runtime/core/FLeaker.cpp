@@ -1,5 +1,12 @@
 #include "engine/runtime/core/FLeaker.h"
 
+#include <set>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/runtime/core/UnitObject.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/Texture.h"
@@ -16,6 +23,26 @@ struct TagCounter {
     int mIndex = 0;
 };
 
+std::set<std::string> TagsOfLivingObjects() {
+    std::set<std::string> names;
+    for (const Ref<SceneObject>& root : Scene::Roots()) {
+        for (const Ref<UnitObject>& object : root->GetComponentsInChildren<UnitObject>(Inactive::Include)) {
+            if (object->Leaker) names.insert(object->Leaker->texName);
+        }
+    }
+    return names;
+}
+
+std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
+    std::vector<std::string_view> pieces;
+    for (std::size_t end; (end = text.find(separator)) != std::string_view::npos;) {
+        pieces.push_back(text.substr(0, end));
+        text.remove_prefix(end + separator.size());
+    }
+    pieces.push_back(text);
+    return pieces;
+}
+
 }  // namespace
 
 std::shared_ptr<FLeaker> FLeaker::Create(const Component& cls) {
@@ -30,6 +57,17 @@ std::shared_ptr<FLeaker> FLeaker::_Create(const std::string& clsName) {
     tag->texName = clsName + LEAKER_HEAD + tag->sceneName + LEAKER_HEAD + NumberText::Write(index);
     tag->mTex = Texture::Create(tag->texName, 2, 2);
     return tag;
+}
+
+std::string FLeaker::Report() {
+    const std::set<std::string> living = TagsOfLivingObjects();
+    std::string report;
+    for (const std::shared_ptr<Texture>& texture : Texture::Live()) {
+        const std::vector<std::string_view> pieces = Split(texture->Name(), LEAKER_HEAD);
+        if (pieces.size() < 3 || living.contains(texture->Name())) continue;
+        report += fmt::format("泄露脚本:[{}][{}][{}]\n", pieces[0], pieces[1], pieces[2]);
+    }
+    return report;
 }
 
 }  // namespace Kesmer

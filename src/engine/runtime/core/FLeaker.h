@@ -21,6 +21,9 @@ public:
     static std::shared_ptr<FLeaker> Create(const platform::Component& cls);
     static std::shared_ptr<FLeaker> _Create(const std::string& clsName);
 
+    // One line for each tag that has outlived its object; empty when there is none.
+    static std::string Report();
+
     std::string name;
     std::string sceneName;
     std::string texName;
