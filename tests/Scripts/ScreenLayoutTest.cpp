@@ -5,12 +5,9 @@
 #include <gmock/gmock.h>
 
 #include "Scripts/Client.h"
-#include "Scripts/Config/Config.h"
 #include "Scripts/Data/Data.h"
-#include "Scripts/SmallGame/Display/Manager.h"
 #include "Scripts/SmallGame/Display/Panel/SecondPanel.h"
 #include "platform/render/Screen.h"
-#include "platform/scene/Scene.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Label.h"
@@ -84,6 +81,17 @@ TEST_P(ScreenLayout, AVeteransScreensFit) {
     Inspect("ResultPanel", "loss");
 }
 
+TEST_P(ScreenLayout, TheEnergyCostAndTheEndOfTheLevelsFit) {
+    UseResourcesFrom(TestData("journey"));
+    UseLevels({Odds::Easy, Odds::Easy});
+    EnterMenu();
+    Inspect("MainPanel", "cost");
+    Press("F_StartBtn");
+    WinBattle();
+    Press("F_ComfirmBtn");
+    Inspect("MainPanel", "last-level");
+}
+
 TEST_P(ScreenLayout, TheDialogsFit) {
     EnterMenu({.Gold = 40,
                .Level = 4,
@@ -110,7 +118,8 @@ TEST_P(ScreenLayout, TheDialogsFit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayout,
-                         testing::Values(std::pair(540, 960), std::pair(450, 1050), std::pair(1280, 720)));
+                         testing::Values(std::pair(540, 960), std::pair(500, 999), std::pair(450, 1050),
+                                         std::pair(1280, 720)));
 
 }  // namespace
 }  // namespace Game

@@ -1,0 +1,66 @@
+#include "support/ChildProcess.h"
+
+#include <cerrno>
+#include <csignal>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace support {
+
+namespace {
+
+void Redirect(int stream, const char* file) {
+    dup2(open(file, O_WRONLY | O_CREAT | O_CLOEXEC, 0600), stream);
+}
+
+}  // namespace
+
+ChildProcess::ChildProcess(const std::vector<std::string>& command) {
+    // Nothing may be allocated between the fork and the exec.
+    const std::string output = m_folder.Path() / "stdout";
+    const std::string errorOutput = m_folder.Path() / "stderr";
+    std::vector<char*> arguments;
+    for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
+    arguments.push_back(nullptr);
+
+    m_pid = fork();
+    if (m_pid < 0) throw std::system_error(errno, std::generic_category(), "fork");
+    if (m_pid > 0) return;
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    Redirect(STDOUT_FILENO, output.c_str());
+    Redirect(STDERR_FILENO, errorOutput.c_str());
+    execvp(arguments[0], arguments.data());
+    _exit(127);
+}
+
+ChildProcess::~ChildProcess() {
+    Terminate();
+}
+
+int ChildProcess::Wait() {
+    if (!m_exitCode) {
+        int status = 0;
+        waitpid(m_pid, &status, 0);
+        m_exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    return *m_exitCode;
+}
+
+int ChildProcess::Terminate() {
+    if (!m_exitCode) kill(m_pid, SIGTERM);
+    return Wait();
+}
+
+std::string ChildProcess::Output() const {
+    return ReadFile(m_folder.Path() / "stdout");
+}
+
+std::string ChildProcess::ErrorOutput() const {
+    return ReadFile(m_folder.Path() / "stderr");
+}
+
+}  // namespace support
