@@ -27,6 +27,7 @@
 #include "Scripts/SmallGame/Display/Panel/SmallGameTipPanel.h"
 #include "Scripts/SmallGame/Display/Panel/SplashPanel.h"
 #include "Scripts/SmallGame/Display/View/SmallGameInfoCanvas.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Frame.h"
 #include "platform/scene/ResourceLibrary.h"
@@ -60,6 +61,19 @@ Task<Ref<T>> ShowRequired() {
     if (!panel) throw ResourceError(fmt::format("UIPanel/{}: there is no such panel", TypeOf<T>().Name));
     co_return panel;
 }
+
+// The scene and the object world log what their callbacks throw and carry on, which at start-up would leave
+// the player with half a game.
+class ExceptionWatch : public Tracked {
+public:
+    ExceptionWatch() { platform::Log::Feed().Add({this, &ExceptionWatch::Note}); }
+    bool HasSeenOne() const { return m_hasSeenOne; }
+
+private:
+    void Note(const LogMessage& message) { m_hasSeenOne |= message.Level == LogLevel::Exception; }
+
+    bool m_hasSeenOne = false;
+};
 
 void FailStartUp(std::string_view reason) {
     Log::Error(fmt::format("The game cannot start: {}", reason));
@@ -157,8 +171,10 @@ void Client::OnUpdate() {
 }
 
 Routine Client::RunStartUp() {
+    ExceptionWatch watch;
     try {
         co_await StartUp();
+        if (watch.HasSeenOne()) FailStartUp("see the errors above");
     } catch (const cfg::SerializationError& error) {
         FailStartUp("malformed " + error.Where());
     } catch (const std::exception& error) {

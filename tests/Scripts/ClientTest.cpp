@@ -14,7 +14,7 @@ namespace {
 
 using namespace support;
 using platform::Time;
-using testing::ElementsAre;
+using testing::Contains;
 using testing::HasSubstr;
 
 class GameFlow : public GameTest {
@@ -113,7 +113,7 @@ class BrokenStartUp : public GameTest, public testing::WithParamInterface<Damage
 TEST_P(BrokenStartUp, SaysWhatAndWhereAndQuitsWithAnError) {
     WriteResource(GetParam().File, GetParam().Content);
     Launch();
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(GetParam().Report)));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr(GetParam().Report)));
     EXPECT_TRUE(platform::Frame::IsQuitRequested());
     EXPECT_NE(platform::Frame::ExitCode(), 0);
 }
@@ -125,6 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"Config/tbitem.json", "[", "tbitem"},
         // A template of that name hides the table, which is then as good as missing.
         Damage{"Config/tbitem.object.json", "{}", "tbitem"},
+        Damage{"Replace/Prefab/SmallGameMap.object.json", "{", "SmallGameMap.object.json"},
         Damage{"UIPanel/SplashPanel.object.json", "{}", "UIPanel/SplashPanel"},
         Damage{"UIPanel/MainPanel.object.json", R"({"Scale": "big"})", "MainPanel.object.json: Scale"}));
 
