@@ -34,7 +34,8 @@ protected:
                         "WAYLAND_DISPLAY",
                         "-u",
                         "SDL_VIDEODRIVER",
-                        "SDL_AUDIODRIVER=dummy"};
+                        "SDL_AUDIODRIVER=dummy",
+                        "LSAN_OPTIONS=print_suppressions=0"};
         command.insert(command.end(), environment.begin(), environment.end());
         command.insert(command.end(), {Runtime::ExecutableFolder() / "smallgame", "--size", "540x960",
                                        "--data-dir", m_saves.Path()});
