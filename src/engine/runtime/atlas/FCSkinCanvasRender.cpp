@@ -78,8 +78,8 @@ void FCSkinCanvasRender::UpdateType(bool isInit, const Rect& box, const SkinCanv
     }
     if (!Mode) return;
     if (isInit) {
-        const int layer = Layers::Find(SkinCanvasControl::LAYER).value();
-        Mode->ForEachInTree(Inactive::Include, [layer](SceneObject& part) { part.SetLayer(layer); });
+        constexpr int kLayer = Layers::Find(SkinCanvasControl::LAYER).value();
+        Mode->ForEachInTree(Inactive::Include, [](SceneObject& part) { part.SetLayer(kLayer); });
     }
     ComputerPosition({box.Center(), 0});
 }

@@ -74,6 +74,11 @@ void WhellControl::Check() {
 void WhellControl::WhellTable::Check() {
     const TimerList& slot = mSlots[_StaticSlotSpy];
     if (_IndexTimerSpy < slot.size()) {
+        // A timer that has waited long is out of the cache, and waiting for it would be most of a frame's
+        // cost.
+        constexpr std::size_t kLookAhead = 4;
+        if (_IndexTimerSpy + kLookAhead < slot.size())
+            __builtin_prefetch(&slot[_IndexTimerSpy + kLookAhead]->_startTime);
         TimerEvent& timer = *slot[_IndexTimerSpy++];
         if (!timer.IsValid()) timer.StopTimer();
     } else {
