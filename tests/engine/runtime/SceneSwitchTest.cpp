@@ -1,5 +1,6 @@
 #include <any>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/resources/bundles/BundleManager.h"
