@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/runtime/core/HostSetup.h"
-#include "engine/runtime/core/UnitObject.h"
+#include "engine/runtime/objects/UnitObject.h"
 #include "support/RuntimeTest.h"
 #include "support/engine/TestHost.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/runtime/core/UnitObject.h"
+#include "engine/runtime/objects/UnitObject.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/core/Delegate.h"
 

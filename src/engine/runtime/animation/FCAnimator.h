@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/runtime/animation/FAnimatorData.h"
-#include "engine/runtime/core/UnitObject.h"
+#include "engine/runtime/objects/UnitObject.h"
 #include "platform/animation/Animator.h"
 
 namespace Kesmer {

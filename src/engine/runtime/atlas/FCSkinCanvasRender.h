@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/runtime/atlas/ISkinRender.h"
-#include "engine/runtime/core/UnitObject.h"
+#include "engine/runtime/objects/UnitObject.h"
 #include "platform/ui/widgets/RawImage.h"
 
 namespace Kesmer {

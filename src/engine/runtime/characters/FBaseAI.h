@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/runtime/core/UnitObject.h"
+#include "engine/runtime/objects/UnitObject.h"
 
 namespace Kesmer {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/runtime/characters/FBaseAI.h"
-#include "engine/runtime/core/UnitObject.h"
+#include "engine/runtime/objects/UnitObject.h"
 
 namespace Kesmer {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/runtime/core/UnitObject.h"
+#include "engine/runtime/objects/UnitObject.h"
 
 namespace Kesmer {
 

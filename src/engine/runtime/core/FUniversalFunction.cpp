@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/runtime/core/FEConfigure.h"
-#include "engine/runtime/core/UnitObject.h"
+#include "engine/runtime/objects/UnitObject.h"
 
 namespace Kesmer {
 

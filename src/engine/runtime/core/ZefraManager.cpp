@@ -12,7 +12,7 @@
 #include "engine/resources/bundles/BundleManager.h"
 #include "engine/runtime/core/Dravel.h"
 #include "engine/runtime/core/FUniversalFunction.h"
-#include "engine/runtime/core/PoolControl.h"
+#include "engine/runtime/objects/PoolControl.h"
 #include "platform/core/Ascii.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"

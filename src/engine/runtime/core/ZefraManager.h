@@ -7,7 +7,7 @@
 #include "engine/runtime/core/BaseAsset.h"
 #include "engine/runtime/core/FFilePath.h"
 #include "engine/runtime/core/HostSetup.h"
-#include "engine/runtime/core/UnitObject.h"
+#include "engine/runtime/objects/UnitObject.h"
 #include "engine/runtime/windows/WindowTypes.h"
 #include "engine/serialize/BytesSerialize.h"
 

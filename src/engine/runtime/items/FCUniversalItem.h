@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/runtime/core/UnitObject.h"
 #include "engine/runtime/core/ZefraManager.h"
 #include "engine/runtime/items/ComponetElements.h"
+#include "engine/runtime/objects/UnitObject.h"
 
 namespace Kesmer {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/runtime/core/UnitObject.h"
 #include "engine/runtime/items/FCUniversalItem.h"
+#include "engine/runtime/objects/UnitObject.h"
 #include "platform/scene/NamedObjects.h"
 
 namespace Kesmer {

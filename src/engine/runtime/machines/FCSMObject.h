@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/runtime/core/UnitObject.h"
 #include "engine/runtime/machines/FSMachine.h"
+#include "engine/runtime/objects/UnitObject.h"
 
 namespace Kesmer {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/runtime/core/UnitObject.h"
+#include "engine/runtime/objects/UnitObject.h"
 #include "platform/core/Task.h"
 
 namespace Kesmer {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/runtime/core/Arguments.h"
-#include "engine/runtime/core/FBaseController.h"
 #include "engine/runtime/events/MsgMesh.h"
+#include "engine/runtime/objects/FBaseController.h"
 #include "engine/runtime/scenes/LoadSceneManager.h"
 #include "engine/runtime/scenes/ZefraRoot.h"
 

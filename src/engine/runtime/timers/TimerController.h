@@ -3,7 +3,7 @@
 #include <concepts>
 #include <memory>
 
-#include "engine/runtime/core/FBaseController.h"
+#include "engine/runtime/objects/FBaseController.h"
 #include "engine/runtime/timers/TimerEvent.h"
 
 namespace Kesmer {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/runtime/core/UnitObject.h"
+#include "engine/runtime/objects/UnitObject.h"
 #include "platform/render/Material.h"
 
 namespace Kesmer {

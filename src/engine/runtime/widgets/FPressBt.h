@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/runtime/core/FUIObject.h"
+#include "engine/runtime/objects/FUIObject.h"
 #include "platform/core/Delegate.h"
 #include "platform/ui/PointerHandler.h"
 

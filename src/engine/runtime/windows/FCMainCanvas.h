@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/runtime/core/FBaseController.h"
 #include "engine/runtime/items/FGroup.h"
+#include "engine/runtime/objects/FBaseController.h"
 #include "engine/runtime/windows/AnimationUIData.h"
 #include "engine/runtime/windows/WindowTypes.h"
 #include "platform/render/Camera.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "engine/runtime/core/UnitObject.h"
+#include "engine/runtime/objects/UnitObject.h"
 
 namespace Kesmer {
 

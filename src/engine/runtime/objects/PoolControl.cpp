@@ -1,4 +1,4 @@
-#include "engine/runtime/core/PoolControl.h"
+#include "engine/runtime/objects/PoolControl.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "engine/runtime/core/FCMusciObject.h"
+#include "engine/runtime/objects/FCMusciObject.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "engine/runtime/core/FLeaker.h"
+#include "engine/runtime/objects/FLeaker.h"
 
 #include <set>
 #include <string_view>
@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/runtime/core/UnitObject.h"
+#include "engine/runtime/objects/UnitObject.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/Texture.h"

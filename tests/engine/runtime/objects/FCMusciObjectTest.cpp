@@ -1,5 +1,5 @@
-#include "engine/runtime/core/FCMusciObject.h"
 #include "engine/runtime/core/ZefraManager.h"
+#include "engine/runtime/objects/FCMusciObject.h"
 #include "platform/scene/Resources.h"
 #include "support/engine/EngineTest.h"
 

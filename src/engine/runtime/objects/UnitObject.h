@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/runtime/core/FLeaker.h"
 #include "engine/runtime/core/UnitData.h"
+#include "engine/runtime/objects/FLeaker.h"
 #include "platform/scene/Component.h"
 
 namespace Kesmer {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/runtime/core/UnitObject.h"
+#include "engine/runtime/objects/UnitObject.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Delegate.h"
 
