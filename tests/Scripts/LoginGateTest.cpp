@@ -6,7 +6,7 @@
 #include "Scripts/TapManager.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Frame.h"
-#include "platform/ui/PointerRouter.h"
+#include "platform/ui/CanvasStack.h"
 #include "support/game/GameTest.h"
 
 namespace Game {
@@ -81,7 +81,7 @@ TEST_F(LoginGate, NothingBehindItIsReachedAndTheFirstBattleWaitsForTheTip) {
     const SceneObject& gate = RequireUi("SplashPanel");
     for (int y = 0; y < Screen::Height(); y += 40) {
         for (int x = 0; x < Screen::Width(); x += 40) {
-            ASSERT_TRUE(PointerRouter::HitTest(Vec2(x, y)).at(0)->IsWithin(gate)) << x << ", " << y;
+            ASSERT_TRUE(CanvasStack::Get().HitTest(Vec2(x, y)).at(0)->IsWithin(gate)) << x << ", " << y;
         }
     }
     Tap("F_Ok");

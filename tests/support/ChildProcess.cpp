@@ -9,12 +9,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/storage/Files.h"
+
 namespace support {
 
 namespace {
 
 void Redirect(int stream, const char* file) {
-    dup2(open(file, O_WRONLY | O_CREAT | O_CLOEXEC, 0600), stream);
+    dup2(open(file, O_WRONLY | O_CLOEXEC), stream);
 }
 
 }  // namespace
@@ -23,6 +25,8 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command) {
     // Nothing may be allocated between the fork and the exec.
     const std::string output = m_folder.Path() / "stdout";
     const std::string errorOutput = m_folder.Path() / "stderr";
+    WriteFile(output, "");
+    WriteFile(errorOutput, "");
     std::vector<char*> arguments;
     for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
     arguments.push_back(nullptr);
@@ -56,11 +60,11 @@ int ChildProcess::Terminate() {
 }
 
 std::string ChildProcess::Output() const {
-    return ReadFile(m_folder.Path() / "stdout");
+    return platform::ReadFile(m_folder.Path() / "stdout");
 }
 
 std::string ChildProcess::ErrorOutput() const {
-    return ReadFile(m_folder.Path() / "stderr");
+    return platform::ReadFile(m_folder.Path() / "stderr");
 }
 
 }  // namespace support

@@ -22,7 +22,5 @@ private:
 
 // Makes the folders on the way.
 void WriteFile(const std::filesystem::path& file, std::string_view bytes);
-// Empty for a missing file.
-std::string ReadFile(const std::filesystem::path& file);
 
 }  // namespace support

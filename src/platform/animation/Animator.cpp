@@ -10,6 +10,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Frame.h"
+#include "platform/scene/RunningList.h"
 
 namespace platform {
 
@@ -27,31 +28,19 @@ float TimeWithin(const AnimationClip* clip, double seconds) {
 
 }  // namespace
 
-// Steps the running animators in the frame's animation phase. One that has stopped is dropped by the next
-// step, which keeps switching pooled objects on and off cheap.
+// Steps the running animators in the frame's animation phase.
 class Animator::Stage : public Tracked {
 public:
     Stage() { Frame::On(FramePhase::Animation).Add({this, &Stage::Step}); }
 
-    void Add(Animator& animator) {
-        if (!std::exchange(animator.m_isStaged, true)) m_animators.emplace_back(animator);
-    }
+    RunningList<Animator> Animators;
 
 private:
     void Step() {
-        // The handler of an event may add more.
-        for (std::size_t i = 0; i < m_animators.size(); ++i) {
-            Animator* animator = m_animators[i].Get();
-            if (animator && animator->IsRunning()) Log::Guard([animator] { animator->Step(); });
+        for (const Ref<Animator>& animator : Animators.Snapshot()) {
+            if (animator && animator->IsRunning()) Log::Guard([&] { animator->Step(); });
         }
-        std::erase_if(m_animators, [](const Ref<Animator>& animator) {
-            if (!animator) return true;
-            animator->m_isStaged = animator->IsRunning();
-            return !animator->m_isStaged;
-        });
     }
-
-    std::vector<Ref<Animator>> m_animators;
 };
 
 void Animator::Describe(TypeBuilder<Animator>& type) {
@@ -112,10 +101,11 @@ void Animator::Step() {
 }
 
 void Animator::OnEnable() {
-    Runtime::Slot<Stage>().Add(*this);
+    Runtime::Slot<Stage>().Animators.Add(*this);
 }
 
 void Animator::OnDisable() {
+    Runtime::Slot<Stage>().Animators.Remove(*this);
     Rewind();
     m_integers.clear();
 }

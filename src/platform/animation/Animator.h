@@ -93,7 +93,6 @@ private:
     std::optional<Playhead> m_next;
     float m_fadeSeconds = 0;
     float m_fadeWeight = 0;
-    bool m_isStaged = false;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/core/Provider.h"
 
 namespace platform {
 
@@ -24,12 +25,11 @@ public:
 };
 
 // Where sound goes. Until another is installed, that is the `NullAudioDriver`.
-class AudioDriver {
+class AudioDriver : public Provider<AudioDriver> {
 public:
-    virtual ~AudioDriver() = default;
+    static std::unique_ptr<AudioDriver> MakeDefault();
 
-    static AudioDriver& Current();
-    static void Install(std::unique_ptr<AudioDriver> driver);
+    virtual ~AudioDriver() = default;
 
     // Null when the clip cannot be played; the driver logs why.
     virtual std::unique_ptr<Voice> Play(const std::shared_ptr<AudioClip>& clip, const Playback& playback) = 0;

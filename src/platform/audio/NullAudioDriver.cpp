@@ -21,6 +21,10 @@ private:
 
 }  // namespace
 
+std::unique_ptr<AudioDriver> AudioDriver::MakeDefault() {
+    return std::make_unique<NullAudioDriver>();
+}
+
 std::unique_ptr<Voice> NullAudioDriver::Play(const std::shared_ptr<AudioClip>& clip,
                                              const Playback& playback) {
     return std::make_unique<SilentVoice>(playback.Loop ? std::numeric_limits<double>::infinity()

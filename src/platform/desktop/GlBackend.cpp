@@ -273,8 +273,8 @@ Bitmap GlBackend::DecodePng(std::string_view file) {
     return ImageFiles::DecodePng(file);
 }
 
-Bitmap GlBackend::RasteriseSvg(std::string_view file, int width) {
-    return ImageFiles::RasteriseSvg(file, width);
+Bitmap GlBackend::RasterizeSvg(std::string_view file, int width) {
+    return ImageFiles::RasterizeSvg(file, width);
 }
 
 void GlBackend::Draw(const DrawList& list) {

@@ -14,7 +14,7 @@ public:
     ~GlBackend() override;
 
     Bitmap DecodePng(std::string_view file) override;
-    Bitmap RasteriseSvg(std::string_view file, int width) override;
+    Bitmap RasterizeSvg(std::string_view file, int width) override;
     void Draw(const DrawList& list) override;
 
     // These two take the picture drawn last.

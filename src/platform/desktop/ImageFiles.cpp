@@ -15,7 +15,7 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
 Surface Own(SDL_Surface* surface) {
-    if (surface == nullptr) throw std::runtime_error(std::string("bad picture: ") + SDL_GetError());
+    if (!surface) throw std::runtime_error(std::string("bad picture: ") + SDL_GetError());
     return {surface, SDL_FreeSurface};
 }
 
@@ -48,7 +48,7 @@ Bitmap DecodePng(std::string_view file) {
     return ToBitmap(Own(IMG_LoadPNG_RW(Open(file).get())));
 }
 
-Bitmap RasteriseSvg(std::string_view file, int width) {
+Bitmap RasterizeSvg(std::string_view file, int width) {
     return ToBitmap(Own(IMG_LoadSizedSVG_RW(Open(file).get(), width, 0)));
 }
 

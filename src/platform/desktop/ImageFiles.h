@@ -9,7 +9,7 @@
 namespace platform::ImageFiles {
 
 Bitmap DecodePng(std::string_view file);
-Bitmap RasteriseSvg(std::string_view file, int width);
+Bitmap RasterizeSvg(std::string_view file, int width);
 // For pictures without transparency, such as a frame.
 void SavePng(const Bitmap& bitmap, const std::filesystem::path& path);
 

@@ -49,7 +49,7 @@ SDL_Window* OpenWindow(const std::string& title, Vec2Int size) {
     SDL_Window* window =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window == nullptr) ThrowSdlError("Cannot open a window with OpenGL ES 3");
+    if (!window) ThrowSdlError("Cannot open a window with OpenGL ES 3");
     SDL_SetWindowMinimumSize(window, std::min(size.x, kSmallestSide), std::min(size.y, kSmallestSide));
     return window;
 }
@@ -160,8 +160,8 @@ void Window::HandleWindowEvent(int event) {
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-            m_isMinimised = event == SDL_WINDOWEVENT_MINIMIZED;
-            return Frame::SetPaused(m_isMinimised);
+            m_isMinimized = event == SDL_WINDOWEVENT_MINIMIZED;
+            return Frame::SetPaused(m_isMinimized);
         default:
             return;
     }

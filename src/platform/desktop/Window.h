@@ -26,7 +26,7 @@ public:
 
     // Hands what the player did to `Input`, and follows the window being resized, minimised and closed.
     void PollEvents();
-    bool IsMinimised() const { return m_isMinimised; }
+    bool IsMinimized() const { return m_isMinimized; }
 
     // Both take the picture that was drawn last.
     void Present();
@@ -48,7 +48,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
     std::unique_ptr<void, void (*)(void*)> m_context;
     std::unique_ptr<GlBackend> m_backend;
-    bool m_isMinimised = false;
+    bool m_isMinimized = false;
 };
 
 }  // namespace platform

@@ -16,11 +16,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kUsualFrameRate = 60;
-constexpr int kMinimisedPollRate = 10;
+constexpr int kMinimizedPollRate = 10;
 
 Clock::duration FramePeriod(const Window& window) {
     const int wanted = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : kUsualFrameRate;
-    return Clock::duration(std::chrono::seconds(1)) / (window.IsMinimised() ? kMinimisedPollRate : wanted);
+    return Clock::duration(std::chrono::seconds(1)) / (window.IsMinimized() ? kMinimizedPollRate : wanted);
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ int RunWindowLoop(Window& window) {
     Clock::time_point lastStep = Clock::now();
     Clock::time_point due = lastStep;
     for (window.PollEvents(); !Frame::IsQuitRequested(); window.PollEvents()) {
-        if (!window.IsMinimised()) {
+        if (!window.IsMinimized()) {
             const Clock::time_point now = Clock::now();
             Frame::Step(std::chrono::duration<double>(now - lastStep).count());
             lastStep = now;

@@ -10,11 +10,11 @@ void Collider::Describe(TypeBuilder<Collider>& type) {
 }
 
 void Collider::OnEnable() {
-    Runtime::Slot<PhysicsWorld>().Add(*this);
+    Runtime::Slot<PhysicsWorld>().Colliders.Add(*this);
 }
 
 void Collider::OnDisable() {
-    Runtime::Slot<PhysicsWorld>().Remove(*this);
+    Runtime::Slot<PhysicsWorld>().Colliders.Remove(*this);
 }
 
 }  // namespace platform

@@ -18,7 +18,7 @@ struct Found {
 template <class Measure>
 std::vector<Found> NearestFirst(float maxDistance, Measure measure) {
     std::vector<Found> found;
-    for (Collider* collider : Runtime::Slot<PhysicsWorld>().Colliders()) {
+    for (Collider* collider : Runtime::Slot<PhysicsWorld>().Colliders.All()) {
         const std::optional<float> distance = measure(*collider);
         if (distance && *distance <= maxDistance) found.push_back({collider, *distance});
     }

@@ -27,16 +27,17 @@ void PhysicsWorld::RaiseContacts() {
 }
 
 std::vector<PhysicsWorld::Touch> PhysicsWorld::FindTouches() const {
+    const std::vector<Collider*>& colliders = Colliders.All();
     std::vector<Touch> touches;
     std::vector<OrientedBox> boxes;
-    for (std::size_t i = 0; i < m_colliders.size(); ++i) {
-        Collider* listener = m_colliders[i];
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        Collider* listener = colliders[i];
         if (listener->Contacts.Empty()) continue;
         if (boxes.empty()) {
-            for (const Collider* collider : m_colliders) boxes.push_back(collider->WorldBox());
+            for (const Collider* collider : colliders) boxes.push_back(collider->WorldBox());
         }
-        for (std::size_t j = 0; j < m_colliders.size(); ++j) {
-            Collider* other = m_colliders[j];
+        for (std::size_t j = 0; j < colliders.size(); ++j) {
+            Collider* other = colliders[j];
             if (&other->Object() == &listener->Object() || other->IsFlat() != listener->IsFlat()) continue;
             if (!boxes[i].Overlaps(boxes[j])) continue;
             touches.push_back({listener, other, other->Object(), listener->IsTrigger || other->IsTrigger});

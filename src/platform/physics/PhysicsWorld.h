@@ -4,6 +4,7 @@
 
 #include "platform/core/Ref.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/RunningList.h"
 
 namespace platform {
 
@@ -12,10 +13,7 @@ class PhysicsWorld : public Tracked {
 public:
     PhysicsWorld();
 
-    void Add(Collider& collider) { m_colliders.push_back(&collider); }
-    void Remove(Collider& collider) { std::erase(m_colliders, &collider); }
-    // In the order in which they were enabled.
-    const std::vector<Collider*>& Colliders() const { return m_colliders; }
+    RunningList<Collider> Colliders;
 
 private:
     // A contact as one of its two sides sees it.
@@ -33,7 +31,6 @@ private:
     void RaiseContacts();
     std::vector<Touch> FindTouches() const;
 
-    std::vector<Collider*> m_colliders;
     std::vector<Touch> m_touches;
 };
 

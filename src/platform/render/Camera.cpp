@@ -7,16 +7,15 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/core/TypeOf.h"
-#include "platform/render/RenderSet.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/RunningList.h"
 #include "platform/scene/SceneObject.h"
 
 namespace platform {
 
 void Camera::Describe(TypeBuilder<Camera>& type) {
-    type.Base<Component>()
-        .Field("Orthographic", &Camera::Orthographic)
+    type.Field("Orthographic", &Camera::Orthographic)
         .Field("OrthographicSize", &Camera::OrthographicSize)
         .Field("FieldOfView", &Camera::FieldOfView)
         .Field("MinAspect", &Camera::MinAspect)
@@ -82,17 +81,17 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
 }
 
 Ray Camera::ScreenPointToRay(Vec2 screen) const {
-    const Vec2 offCentre = screen / PixelSize() - 0.5f;
-    const Vec3 heading = Orthographic ? kForward : glm::normalize(Vec3(offCentre * ViewSizeAt(1), 1));
+    const Vec2 offCenter = screen / PixelSize() - 0.5f;
+    const Vec3 heading = Orthographic ? kForward : glm::normalize(Vec3(offCenter * ViewSizeAt(1), 1));
     return {ScreenToWorldPoint({screen, NearClip}), Object().Rotation() * heading};
 }
 
 void Camera::OnEnable() {
-    Runtime::Slot<RenderSet>().Cameras.push_back(this);
+    Runtime::Slot<RunningList<Camera>>().Add(*this);
 }
 
 void Camera::OnDisable() {
-    std::erase(Runtime::Slot<RenderSet>().Cameras, this);
+    Runtime::Slot<RunningList<Camera>>().Remove(*this);
 }
 
 }  // namespace platform

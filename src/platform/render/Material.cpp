@@ -13,7 +13,7 @@ namespace {
 template <class Value>
 Value& Property(const Material& material, std::string_view name) {
     const FieldInfo* field = TypeOf<Material>().FindField(name);
-    if (field == nullptr || field->Type() != TypeOf<Value>()) {
+    if (!field || field->Type() != TypeOf<Value>()) {
         throw std::invalid_argument(fmt::format("a material has no such property: {}", name));
     }
     return *static_cast<Value*>(field->Address(const_cast<Material*>(&material)));

@@ -26,7 +26,7 @@ float PassBuilder::PixelsPerUnitAt(Vec3 point) const {
 
 void PassBuilder::AddMesh(const std::shared_ptr<Mesh>& mesh, std::size_t subMesh, const Mat4& world,
                           const Material* material) {
-    const Material& look = material != nullptr ? *material : m_plainMaterial;
+    const Material& look = material ? *material : m_plainMaterial;
     const Mat4 rows = glm::transpose(world);
     BatchFor(mesh, subMesh, look)
         .Instances.push_back({{rows[0], rows[1], rows[2]},
@@ -35,19 +35,19 @@ void PassBuilder::AddMesh(const std::shared_ptr<Mesh>& mesh, std::size_t subMesh
 }
 
 void PassBuilder::AddQuad(const SpriteQuad& quad, const Material* material, SortKey key) {
-    const float pixelsWide = 2 * glm::length(quad.Right) * PixelsPerUnitAt(quad.Centre);
+    const float pixelsWide = 2 * glm::length(quad.Right) * PixelsPerUnitAt(quad.Center);
     float& scale = m_spriteScales[quad.Picture];
     scale = std::max(scale, pixelsWide / (quad.Picture->Size().x * quad.Uv.width));
 
     const auto corner = [&](float x, float y) {
-        return PaintVertex(quad.Centre + quad.Right * x + quad.Up * y,
+        return PaintVertex(quad.Center + quad.Right * x + quad.Up * y,
                            quad.Uv.Center() + quad.Uv.Size() * Vec2(x, y) / 2.0f, quad.Tint, material);
     };
     PaintStyle style(nullptr, material);
     style.Repeats = quad.Repeats;
     style.OnTop = quad.OnTop;
     const std::uint32_t first = AddCorners({corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1)});
-    m_quads.push_back({key, DepthOf(quad.Centre), first, quad.Picture, style});
+    m_quads.push_back({key, DepthOf(quad.Center), first, quad.Picture, style});
 }
 
 void PassBuilder::AddRibbon(std::span<const RibbonPoint> points, const Material* material, SortKey key) {
@@ -76,7 +76,7 @@ void PassBuilder::Finish() {
     // Whole doublings only, or a growing effect would be rasterised over and over.
     for (auto& [sprite, scale] : m_spriteScales) scale = std::exp2(std::ceil(std::log2(scale)));
     for (Quad& quad : m_quads) {
-        if (quad.Picture != nullptr) {
+        if (quad.Picture) {
             quad.Style.Picture = quad.Picture->TextureAt(m_spriteScales[quad.Picture]).shared_from_this();
         }
         std::array indices = kQuadIndices;
@@ -88,7 +88,7 @@ void PassBuilder::Finish() {
 MeshBatch& PassBuilder::BatchFor(const std::shared_ptr<Mesh>& mesh, std::size_t subMesh,
                                  const Material& material) {
     const Texture* picture = material.MainTexture ? &material.MainTexture->TextureAt(1) : nullptr;
-    const Vec2 tiling = picture != nullptr ? material.TextureTiling : Vec2(1);
+    const Vec2 tiling = picture ? material.TextureTiling : Vec2(1);
     // A scene has a few dozen batches, which a scan finds faster than a hash would.
     const auto batch = std::ranges::find_if(m_pass.Meshes, [&](const MeshBatch& each) {
         return each.Shape == mesh && each.SubMeshIndex == subMesh && each.Picture.get() == picture &&
@@ -96,7 +96,7 @@ MeshBatch& PassBuilder::BatchFor(const std::shared_ptr<Mesh>& mesh, std::size_t 
     });
     if (batch != m_pass.Meshes.end()) return *batch;
     return m_pass.Meshes.emplace_back(
-        MeshBatch{mesh, subMesh, picture != nullptr ? picture->shared_from_this() : nullptr, tiling, {}});
+        MeshBatch{mesh, subMesh, picture ? picture->shared_from_this() : nullptr, tiling, {}});
 }
 
 std::uint32_t PassBuilder::AddCorners(const std::array<PaintVertex, 4>& corners) {

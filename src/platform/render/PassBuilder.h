@@ -24,7 +24,7 @@ struct SortKey {
 // A rectangle in the world that shows a sprite. It reaches `Right` and `Up` from its centre each way.
 struct SpriteQuad {
     const Sprite* Picture = nullptr;
-    Vec3 Centre, Right, Up;
+    Vec3 Center, Right, Up;
     Color Tint;
     Rect Uv{0, 0, 1, 1};
     bool Repeats = false;

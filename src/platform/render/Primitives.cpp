@@ -26,10 +26,10 @@ std::vector<Vec2> BoxOutline(const ModelPiece& piece, Vec2 half) {
     const int steps = piece.Round > 0 ? std::max(piece.Sides / 4, 1) : 0;
     std::vector<Vec2> outline;
     for (int corner = 0; corner < 4; ++corner) {
-        const Vec2 centre = glm::sign(OnCircle((corner + 0.5f) * kPi / 2)) * (half - piece.Round);
+        const Vec2 center = glm::sign(OnCircle((corner + 0.5f) * kPi / 2)) * (half - piece.Round);
         for (int step = 0; step <= steps; ++step) {
             const float quarters = corner + static_cast<float>(step) / std::max(steps, 1);
-            outline.push_back(centre + OnCircle(quarters * kPi / 2) * piece.Round);
+            outline.push_back(center + OnCircle(quarters * kPi / 2) * piece.Round);
         }
     }
     return outline;

@@ -15,7 +15,7 @@ public:
 
     // Both throw when the file is damaged. An SVG picture comes out at the given width and its own shape.
     virtual Bitmap DecodePng(std::string_view file) = 0;
-    virtual Bitmap RasteriseSvg(std::string_view file, int width) = 0;
+    virtual Bitmap RasterizeSvg(std::string_view file, int width) = 0;
 
     virtual void Draw(const DrawList& list) = 0;
 };
@@ -24,7 +24,7 @@ public:
 class NullRenderBackend : public RenderBackend {
 public:
     Bitmap DecodePng(std::string_view) override { return WhitePixel(); }
-    Bitmap RasteriseSvg(std::string_view, int) override { return WhitePixel(); }
+    Bitmap RasterizeSvg(std::string_view, int) override { return WhitePixel(); }
     void Draw(const DrawList&) override {}
 
 private:

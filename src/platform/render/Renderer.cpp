@@ -4,12 +4,12 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/core/TypeOf.h"
-#include "platform/render/RenderSet.h"
+#include "platform/scene/RunningList.h"
 
 namespace platform {
 
 void Renderer::Describe(TypeBuilder<Renderer>& type) {
-    type.Base<Component>().Field("Materials", &Renderer::m_materials);
+    type.Field("Materials", &Renderer::m_materials);
 }
 
 std::shared_ptr<Material> Renderer::SharedMaterial() const {
@@ -29,16 +29,11 @@ void Renderer::SetMaterial(std::shared_ptr<Material> material) {
 }
 
 void Renderer::OnEnable() {
-    std::vector<Renderer*>& renderers = Runtime::Slot<RenderSet>().Renderers;
-    m_placeInSet = renderers.size();
-    renderers.push_back(this);
+    Runtime::Slot<RunningList<Renderer>>().Add(*this);
 }
 
 void Renderer::OnDisable() {
-    std::vector<Renderer*>& renderers = Runtime::Slot<RenderSet>().Renderers;
-    renderers.back()->m_placeInSet = m_placeInSet;
-    renderers[m_placeInSet] = renderers.back();
-    renderers.pop_back();
+    Runtime::Slot<RunningList<Renderer>>().Remove(*this);
 }
 
 const Material* Renderer::MaterialAt(std::size_t index) const {

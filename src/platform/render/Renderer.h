@@ -39,7 +39,6 @@ protected:
 
 private:
     std::vector<std::shared_ptr<Material>> m_materials;
-    std::size_t m_placeInSet = 0;
 };
 
 }  // namespace platform

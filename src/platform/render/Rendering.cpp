@@ -7,22 +7,14 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
-#include "platform/core/TypeRegistry.h"
 #include "platform/render/Batch2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
-#include "platform/render/Mesh.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/ParticleEmitter.h"
 #include "platform/render/PassBuilder.h"
 #include "platform/render/RenderBackend.h"
-#include "platform/render/RenderSet.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
-#include "platform/render/Sprite.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/render/TrailRenderer.h"
-#include "platform/scene/Resources.h"
+#include "platform/scene/RunningList.h"
 #include "platform/scene/SceneObject.h"
 
 namespace platform {
@@ -51,7 +43,7 @@ RenderingState& State() {
 
 // Textures are filled first, so that the screen shows them as they are in this frame.
 std::vector<Camera*> CamerasInOrder() {
-    std::vector<Camera*> cameras = Runtime::Slot<RenderSet>().Cameras;
+    std::vector<Camera*> cameras = Runtime::Slot<RunningList<Camera>>().All();
     std::ranges::stable_sort(cameras, {}, [](const Camera* camera) {
         return std::tuple(camera->TargetTexture == nullptr, camera->Depth);
     });
@@ -68,7 +60,7 @@ void AddDebugLines(PassBuilder& builder) {
 }
 
 void AddCanvases(RenderPass& pass, const Camera* camera) {
-    Batch2D batch(pass.Canvases, camera != nullptr ? camera->PixelSize() : Screen::Size());
+    Batch2D batch(pass.Canvases, camera ? camera->PixelSize() : Screen::Size());
     State().DrawCanvases.Raise(camera, batch);
     batch.Finish();
 }
@@ -80,7 +72,7 @@ RenderPass PassOf(const Camera& camera) {
     pass.ViewProjection = camera.ViewProjection();
 
     PassBuilder builder(camera, pass);
-    for (Renderer* renderer : Runtime::Slot<RenderSet>().Renderers) {
+    for (Renderer* renderer : Runtime::Slot<RunningList<Renderer>>().All()) {
         if (camera.Sees(renderer->Object().Layer())) renderer->Draw(builder);
     }
     if (camera.Sees(Layers::kDefault)) AddDebugLines(builder);
@@ -91,15 +83,6 @@ RenderPass PassOf(const Camera& camera) {
 }
 
 }  // namespace
-
-void Rendering::Register() {
-    TypeRegistry::Add<Camera, Material, Mesh, MeshRenderer, ParticleEmitter, SpriteRenderer, TrailRenderer>();
-    for (const char* extension : {".svg", ".png"}) {
-        Resources::AddLoader({extension, [](ResourceFile file) -> std::shared_ptr<Asset> {
-                                  return std::make_shared<Sprite>(std::move(file.Bytes));
-                              }});
-    }
-}
 
 Event<const Camera*, Batch2D&>& Rendering::DrawCanvases() {
     return State().DrawCanvases;
@@ -123,7 +106,7 @@ void Rendering::SetBackend(RenderBackend* backend) {
 
 RenderBackend& Rendering::Backend() {
     RenderingState& state = State();
-    return state.Backend != nullptr ? *state.Backend : state.Unseen;
+    return state.Backend ? *state.Backend : state.Unseen;
 }
 
 void Rendering::DrawDebugLine(Vec3 from, Vec3 to, Color color) {

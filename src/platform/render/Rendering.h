@@ -14,9 +14,6 @@ struct DrawList;
 // which a back end then consumes; the default back end shows nothing, so the whole game runs in a test.
 class Rendering {
 public:
-    // Makes the components, assets and picture files of this folder known to the current runtime.
-    static void Register();
-
     // How the UI gets drawn: raised for each camera once its view of the world is complete, for the canvases
     // bound to it, and last with a null camera for the canvases that lie over everything.
     static Event<const Camera*, Batch2D&>& DrawCanvases();

@@ -91,7 +91,7 @@ Sprite::Sprite(std::string file) : m_file(std::move(file)), m_isVector(!m_file.s
 const Texture& Sprite::TextureAt(float scale) const {
     const int width = m_isVector ? RasterWidth(scale) : 0;
     std::shared_ptr<Texture>& texture = m_textures[width];
-    if (!texture) texture = Rasterise(width);
+    if (!texture) texture = Rasterize(width);
     return *texture;
 }
 
@@ -103,10 +103,10 @@ int Sprite::RasterWidth(float scale) const {
     return std::max(static_cast<int>(std::lround(width)), 1);
 }
 
-std::shared_ptr<Texture> Sprite::Rasterise(int width) const {
+std::shared_ptr<Texture> Sprite::Rasterize(int width) const {
     try {
         RenderBackend& backend = Rendering::Backend();
-        const Bitmap bitmap = m_isVector ? backend.RasteriseSvg(m_file, width) : backend.DecodePng(m_file);
+        const Bitmap bitmap = m_isVector ? backend.RasterizeSvg(m_file, width) : backend.DecodePng(m_file);
         auto texture = Texture::Create(Name(), bitmap.Width, bitmap.Height);
         texture->Write(0, 0, bitmap.Width, bitmap.Height, bitmap.Pixels);
         return texture;

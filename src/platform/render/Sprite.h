@@ -37,7 +37,7 @@ public:
 
 private:
     int RasterWidth(float scale) const;
-    std::shared_ptr<Texture> Rasterise(int width) const;
+    std::shared_ptr<Texture> Rasterize(int width) const;
 
     std::string m_file;
     bool m_isVector = false;

@@ -28,7 +28,7 @@ void SpriteRenderer::Draw(PassBuilder& pass) {
     if (size.x <= 0 || size.y <= 0) return;
 
     const Mat4& world = Object().WorldMatrix();
-    const Vec3 centre(world[3]);
+    const Vec3 center(world[3]);
     Vec3 right(world[0]);
     Vec3 up(world[1]);
     if (FacesCamera) {
@@ -41,7 +41,7 @@ void SpriteRenderer::Draw(PassBuilder& pass) {
         const Vec2 start(glm::fract(glm::dvec2(-Scroll / ownSize) * Time::Now()));
         uv = Rect::FromCorners(start, start + size / ownSize);
     }
-    pass.AddQuad({Picture.get(), centre, right * (size.x / 2), up * (size.y / 2), Tint, uv, Tiled, OnTop},
+    pass.AddQuad({Picture.get(), center, right * (size.x / 2), up * (size.y / 2), Tint, uv, Tiled, OnTop},
                  MaterialAt(0), {SortingOrder, Queue});
 }
 

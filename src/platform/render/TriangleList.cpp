@@ -7,13 +7,13 @@ namespace platform {
 
 PaintVertex::PaintVertex(Vec3 position, Vec2 uv, Color tint, const Material* material)
     : Position(position), Uv(uv) {
-    if (material != nullptr) tint = tint * material->MainColor;
+    if (material) tint = tint * material->MainColor;
     Tint = PackedColor::From({tint.r * tint.a, tint.g * tint.a, tint.b * tint.a, tint.a});
 }
 
 PaintStyle::PaintStyle(const Texture* texture, const Material* material)
-    : Picture(texture != nullptr ? texture->shared_from_this() : nullptr),
-      Saturation(material != nullptr ? material->Saturation : 1) {}
+    : Picture(texture ? texture->shared_from_this() : nullptr),
+      Saturation(material ? material->Saturation : 1) {}
 
 void TriangleList::Append(const PaintStyle& style, std::span<const std::uint32_t> indices) {
     if (Calls.empty() || Calls.back().Style != style) {

@@ -1,8 +1,7 @@
 #include "platform/scene/ResourceLibrary.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <system_error>
 #include <utility>
 
 #include <fmt/format.h>
@@ -15,11 +14,10 @@ namespace platform {
 ResourceSource FolderSource(std::filesystem::path folder) {
     return [folder = std::move(folder)](const std::string& fileName) -> std::optional<std::string> {
         if (!StaysInsideFolder(fileName)) return std::nullopt;
-        std::ifstream file(folder / std::filesystem::path(fileName).lexically_normal(), std::ios::binary);
-        if (!file) return std::nullopt;
-        std::ostringstream bytes;
-        bytes << file.rdbuf();
-        return std::move(bytes).str();
+        const std::filesystem::path file = folder / std::filesystem::path(fileName).lexically_normal();
+        std::error_code ignored;
+        if (!std::filesystem::is_regular_file(file, ignored)) return std::nullopt;
+        return ReadFile(file);
     };
 }
 

@@ -1,11 +1,11 @@
 #include "platform/scene/TemplateReader.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/NumberText.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Template.h"
@@ -145,8 +145,8 @@ void TemplateReader::ApplyComponent(const std::string& key, const Json& json, Sc
     if (!type || !type->ToTracked || !type->Create) Fail("there is no such component");
     Expect(json.is_object(), "an object");
 
-    int ordinal = 1;
-    if (mark < key.size()) std::from_chars(key.data() + mark + 1, key.data() + key.size(), ordinal);
+    int ordinal = mark < key.size() ? NumberText::ParseInt(key.substr(mark + 1)).value_or(0) : 1;
+    if (ordinal < 1) Fail("expected a number from 1 up after the \"#\"");
     Component* component = nullptr;
     for (const auto& present : object.m_components) {
         if (present->Type() == *type && --ordinal == 0) component = present.get();

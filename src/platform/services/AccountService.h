@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/core/Delegate.h"
+#include "platform/core/Provider.h"
 #include "platform/core/Task.h"
-#include "platform/services/Provider.h"
 
 namespace platform {
 
@@ -52,7 +52,7 @@ public:
     // A `ComplianceCode` and a message.
     using ComplianceCallback = Delegate<int, const std::string&>;
 
-    static std::unique_ptr<AccountService> MakeLocal();
+    static std::unique_ptr<AccountService> MakeDefault();
     virtual ~AccountService() = default;
 
     virtual void Init(const AccountOptions& options, const ComplianceOptions& compliance) = 0;

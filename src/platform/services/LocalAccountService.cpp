@@ -18,7 +18,7 @@ constexpr const char* kAccountKey = "LocalAccount";
 
 }  // namespace
 
-std::unique_ptr<AccountService> AccountService::MakeLocal() {
+std::unique_ptr<AccountService> AccountService::MakeDefault() {
     return std::make_unique<LocalAccountService>();
 }
 

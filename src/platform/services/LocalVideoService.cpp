@@ -9,7 +9,7 @@
 
 namespace platform {
 
-std::unique_ptr<VideoService> VideoService::MakeLocal() {
+std::unique_ptr<VideoService> VideoService::MakeDefault() {
     return std::make_unique<LocalVideoService>();
 }
 

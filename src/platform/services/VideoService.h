@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/core/Delegate.h"
-#include "platform/services/Provider.h"
+#include "platform/core/Provider.h"
 #include "platform/services/RewardVideo.h"
 #include "platform/services/VideoConfig.h"
 
@@ -27,7 +27,7 @@ public:
     // Whether the service started, and a message.
     using StartCallback = Delegate<bool, const std::string&>;
 
-    static std::unique_ptr<VideoService> MakeLocal();
+    static std::unique_ptr<VideoService> MakeDefault();
     virtual ~VideoService() = default;
 
     virtual void Init(const VideoConfig& config) = 0;

@@ -20,8 +20,8 @@ const std::filesystem::path& Created(const std::filesystem::path& folder) {
 }  // namespace
 
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder)
-    : m_file(Created(folder) / "lock", O_RDWR | O_CREAT) {
-    if (m_file.TryLock()) return;
+    : m_folder(Created(folder), O_RDONLY | O_DIRECTORY) {
+    if (m_folder.TryLock()) return;
     throw std::runtime_error(
         fmt::format("Another game is already using the data folder {}. Close it, or choose another folder "
                     "with --data-dir.",

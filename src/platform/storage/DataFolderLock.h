@@ -14,7 +14,8 @@ public:
     explicit DataFolderLock(const std::filesystem::path& folder);
 
 private:
-    FileDescriptor m_file;
+    // The folder itself is locked, which also works when nothing can be written there.
+    FileDescriptor m_folder;
 };
 
 }  // namespace platform

@@ -26,17 +26,15 @@ FileDescriptor::~FileDescriptor() {
     ::close(m_descriptor);
 }
 
-std::string FileDescriptor::ReadToEnd() {
-    std::string bytes;
+void FileDescriptor::Stream(const std::function<void(std::string_view)>& take) {
     std::array<char, kReadBlock> block;
     while (const ssize_t count = ::read(m_descriptor, block.data(), block.size())) {
         if (count > 0) {
-            bytes.append(block.data(), static_cast<std::size_t>(count));
+            take({block.data(), static_cast<std::size_t>(count)});
         } else if (errno != EINTR) {
             Fail("read");
         }
     }
-    return bytes;
 }
 
 void FileDescriptor::Write(std::string_view bytes) {

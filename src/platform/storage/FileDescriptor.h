@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <string>
+#include <functional>
 #include <string_view>
 
 namespace platform {
@@ -17,7 +17,8 @@ public:
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
 
-    std::string ReadToEnd();
+    // Hands over the rest of the file, block by block.
+    void Stream(const std::function<void(std::string_view block)>& take);
     void Write(std::string_view bytes);
     // Cuts the file off at that size, and goes on writing there.
     void TruncateAt(std::int64_t size);

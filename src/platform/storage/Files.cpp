@@ -12,7 +12,9 @@ namespace platform {
 namespace fs = std::filesystem;
 
 std::string ReadFile(const fs::path& file) {
-    return FileDescriptor(file, O_RDONLY).ReadToEnd();
+    std::string bytes;
+    FileDescriptor(file, O_RDONLY).Stream([&](std::string_view block) { bytes += block; });
+    return bytes;
 }
 
 void ReplaceFile(const fs::path& file, std::string_view contents) {

@@ -1,13 +1,14 @@
 #include "platform/storage/Md5.h"
 
 #include <array>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
-#include <vector>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <openssl/evp.h>
+
+#include "platform/storage/FileDescriptor.h"
 
 namespace platform {
 
@@ -18,13 +19,9 @@ std::string Md5OfFile(const std::filesystem::path& file) {
     const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
     require(context && EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr) == 1);
 
-    std::ifstream input(file, std::ios::binary);
-    std::vector<char> block(std::size_t{64} * 1024);
-    while (input) {
-        input.read(block.data(), std::ssize(block));
-        require(EVP_DigestUpdate(context.get(), block.data(), input.gcount()) == 1);
-    }
-    require(input.eof() && !input.bad());
+    FileDescriptor(file, O_RDONLY).Stream([&](std::string_view block) {
+        require(EVP_DigestUpdate(context.get(), block.data(), block.size()) == 1);
+    });
 
     std::array<unsigned char, 16> digest{};
     require(EVP_DigestFinal_ex(context.get(), digest.data(), nullptr) == 1);

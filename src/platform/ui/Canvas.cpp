@@ -62,12 +62,12 @@ void Canvas::FaceCamera(Camera& camera) {
 }
 
 void Canvas::OnEnable() {
-    CanvasStack::Get().Add(*this);
+    CanvasStack::Get().Canvases.Add(*this);
     FitToScreen();
 }
 
 void Canvas::OnDisable() {
-    CanvasStack::Get().Remove(*this);
+    CanvasStack::Get().Canvases.Remove(*this);
 }
 
 const Canvas& Canvas::Root() const {

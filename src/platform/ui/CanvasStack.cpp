@@ -48,14 +48,6 @@ CanvasStack::CanvasStack() {
     Rendering::DrawCanvases().Add({this, &CanvasStack::Draw});
 }
 
-void CanvasStack::Add(Canvas& canvas) {
-    m_canvases.emplace_back(canvas);
-}
-
-void CanvasStack::Remove(const Canvas& canvas) {
-    std::erase(m_canvases, &canvas);
-}
-
 void CanvasStack::UpdateLayout() {
     for (const Ref<Canvas>& root : Roots()) {
         root->FitToScreen();
@@ -87,7 +79,7 @@ void CanvasStack::Draw(const Camera* camera, Batch2D& batch) {
 }
 
 std::vector<Ref<Canvas>> CanvasStack::Roots() const {
-    std::vector<Ref<Canvas>> roots = m_canvases;
+    std::vector<Ref<Canvas>> roots = Canvases.Snapshot();
     std::erase_if(roots, [](const Ref<Canvas>& canvas) { return !canvas->IsRoot(); });
     return roots;
 }

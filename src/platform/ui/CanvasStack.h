@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
+#include "platform/scene/RunningList.h"
 #include "platform/ui/UiEffect.h"
 
 namespace platform {
@@ -22,8 +23,7 @@ public:
     // Joins the frame's layout phase and the drawing of the canvases.
     CanvasStack();
 
-    void Add(Canvas& canvas);
-    void Remove(const Canvas& canvas);
+    RunningList<Canvas> Canvases;
 
     // Every frame ends with this; call it to read positions that a layout or a resize has yet to give.
     void UpdateLayout();
@@ -47,8 +47,6 @@ private:
     // From the bottom up.
     static std::vector<Item> Collect(const std::vector<Ref<Canvas>>& roots);
     static void CollectTree(const SceneObject& object, UiState state, SortKey key, std::vector<Item>& items);
-
-    std::vector<Ref<Canvas>> m_canvases;
 };
 
 }  // namespace platform

@@ -52,10 +52,6 @@ bool PointerRouter::IsPointerOverUi() {
     return Get().m_isOverUi;
 }
 
-std::vector<Ref<SceneObject>> PointerRouter::HitTest(Vec2 screen) {
-    return CanvasStack::Get().HitTest(screen);
-}
-
 PointerRouter::PointerRouter() {
     Frame::On(FramePhase::Pointer).Add({this, &PointerRouter::Route});
 }
@@ -64,7 +60,7 @@ void PointerRouter::Route() {
     const Vec2 position = Input::PointerPosition();
     const PointerEvent event{position, position - std::exchange(m_lastPosition, position)};
     const bool isCovered = m_covers && m_covers(position);
-    const auto hits = isCovered ? std::vector<Ref<SceneObject>>() : HitTest(position);
+    const auto hits = isCovered ? std::vector<Ref<SceneObject>>() : CanvasStack::Get().HitTest(position);
     m_isOverUi = isCovered || !hits.empty();
     Hover(NearestWith(Wanted::AnyHandler, hits.empty() ? nullptr : hits.front()), event);
 

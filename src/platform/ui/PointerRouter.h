@@ -19,8 +19,6 @@ public:
     // Whether the pointer met the UI in this frame. It stays true when the handler of a press has hidden
     // what was pressed, so that the same press does not also reach the world behind it.
     static bool IsPointerOverUi();
-    // The UI objects that take the pointer at a screen point right now, topmost first.
-    static std::vector<Ref<SceneObject>> HitTest(Vec2 screen);
 
     // Joins the frame's pointer phase.
     PointerRouter();

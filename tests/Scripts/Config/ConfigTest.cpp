@@ -8,6 +8,7 @@
 #include "Scripts/SmallGame/Fix/tower_game_levelAsset.h"
 #include "engine/serialize/StringSerialize.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/storage/Files.h"
 #include "support/RuntimeTest.h"
 
 namespace {
@@ -24,7 +25,7 @@ protected:
     Tables() { UseResourcesFrom(TestData("tables")); }
 
     static Json Fixture(std::string_view table) {
-        return Json::parse(support::ReadFile(TestData(fmt::format("tables/Config/{}.json", table))));
+        return Json::parse(platform::ReadFile(TestData(fmt::format("tables/Config/{}.json", table))));
     }
 
     // The next use of `Config` loads this text as the table.

@@ -7,6 +7,7 @@
 #include "engine/resources/files/Save_Object.h"
 #include "engine/runtime/core/FUniversalFunction.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/storage/Files.h"
 #include "support/engine/EngineTest.h"
 
 namespace {
@@ -14,7 +15,7 @@ namespace {
 using namespace Kesmer;
 using namespace platform;
 using namespace std::string_literals;
-using support::ReadFile;
+using platform::ReadFile;
 using support::WriteFile;
 using testing::ElementsAre;
 using testing::StartsWith;

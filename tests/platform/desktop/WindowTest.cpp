@@ -1,5 +1,3 @@
-#include "platform/desktop/Window.h"
-
 #include <csignal>
 #include <cstdlib>
 #include <string>
@@ -8,6 +6,7 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include "platform/desktop/Window.h"
 #include "platform/desktop/WindowLoop.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
@@ -66,7 +65,7 @@ TEST_F(WindowTest, MinimisingPausesTheGameUntilTheWindowIsRestored) {
     for (const Uint8 event : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}) {
         PushWindowEvent(event);
         window.PollEvents();
-        EXPECT_EQ(window.IsMinimised(), event == SDL_WINDOWEVENT_MINIMIZED);
+        EXPECT_EQ(window.IsMinimized(), event == SDL_WINDOWEVENT_MINIMIZED);
     }
     EXPECT_THAT(m_witness->Calls, ElementsAre("pause", "resume"));
 }
@@ -82,7 +81,8 @@ TEST_F(WindowTest, WithoutADisplayItRefusesToRunUnseen) {
     unsetenv("SDL_VIDEODRIVER");
     unsetenv("DISPLAY");
     setenv("WAYLAND_DISPLAY", "/nonexistent", 1);
-    EXPECT_THAT([] { Window("test"); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("No display")));
+    EXPECT_THAT([] { Window("test"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("No display")));
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST_F(Colliders, RaysMeetTurnedAndScaledBoxesAtTheirSurface) {
         {"where only the turned box reaches", {0, 45, 0}, Vec3(1), {}, {0.6f, 0, -5}, 5.6f - kRoot2 / 2},
         {"a long box turned end on", {0, 90, 0}, {4, 1, 1}, {}, {0, 0, -5}, 3},
         {"a slanted plank", {0, 45, 0}, {4, 1, 0}, {}, {1, 0, -5}, 4},
-        {"mirrored, off centre", {}, {1, 1, -2}, {0, 0, 1}, {0, 0, -5}, 2},
+        {"mirrored, off center", {}, {1, 1, -2}, {0, 0, 1}, {0, 0, -5}, 2},
     };
     const Ref<SceneObject> parent = SceneObject::Create("Parent");
     const Ref<BoxCollider> box = SceneObject::Create("Box", parent)->AddComponent<BoxCollider>();

@@ -4,6 +4,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasStack.h"
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/UiTest.h"
 #include "platform/ui/widgets/Button.h"
@@ -46,7 +47,7 @@ protected:
 
     static std::string NamesHit(Vec2 point = kMiddle) {
         std::string names;
-        for (const Ref<SceneObject>& object : PointerRouter::HitTest(point)) names += object->Name();
+        for (const Ref<SceneObject>& object : CanvasStack::Get().HitTest(point)) names += object->Name();
         return names;
     }
 

@@ -10,6 +10,7 @@
 #include "engine/resources/files/FEPath.h"
 #include "engine/resources/files/FSaveHandle.h"
 #include "platform/core/Ascii.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Md5.h"
 #include "support/TemporaryFolder.h"
 
@@ -38,7 +39,7 @@ std::string ZipOf(const FileSet& files, const std::string& password) {
         if (!password.empty()) zip_file_set_encryption(archive, index, ZIP_EM_AES_256, password.c_str());
     }
     if (zip_close(archive) != 0) throw std::runtime_error(zip_strerror(archive));
-    return ReadFile(file);
+    return platform::ReadFile(file);
 }
 
 std::string ContainerOf(ConstObjectRef record) {
@@ -46,7 +47,7 @@ std::string ContainerOf(ConstObjectRef record) {
     FSaveHandle handle = FSaveHandle::Create(folder.Path() / "file", FFilePath::FP_Abs, FOpenType::OT_Write);
     handle.PushObject(record);
     handle.Save();
-    return ReadFile(folder.Path() / "file");
+    return platform::ReadFile(folder.Path() / "file");
 }
 
 Package::Package(int version) {

@@ -7,6 +7,7 @@
 
 #include "engine/resources/bundles/BundleManager.h"
 #include "platform/scene/TextAsset.h"
+#include "platform/storage/Files.h"
 
 namespace support {
 
@@ -36,6 +37,11 @@ RoutineHandle PackageTest::Start(Routine routine) {
 void PackageTest::Finish(Routine routine) {
     const RoutineHandle run = Start(std::move(routine));
     StepUntil([&] { return !run.IsRunning(); });
+}
+
+std::string PackageTest::Installed(const std::string& fileName) const {
+    const std::filesystem::path file = DataFolder() / fileName;
+    return std::filesystem::exists(file) ? ReadFile(file) : "";
 }
 
 FileSet PackageTest::AllInstalled() const {

@@ -26,7 +26,7 @@ protected:
     static void Finish(platform::Routine routine);
 
     // "" for a file that the writable folder lacks.
-    std::string Installed(const std::string& fileName) const { return ReadFile(DataFolder() / fileName); }
+    std::string Installed(const std::string& fileName) const;
     FileSet AllInstalled() const;
     // The name needs escaping in an address.
     std::filesystem::path StreamingFolder() const { return m_shipped.Path() / "游戏 #1 100%"; }

@@ -3,18 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <utility>
-
-#include "platform/core/Runtime.h"
 
 namespace platform {
 namespace {
 
 constexpr int kSolid = 255;
-
-struct InstalledFont {
-    std::unique_ptr<Font> Face = std::make_unique<BlockFont>();
-};
 
 std::size_t IndexOf(const GlyphBitmap& bitmap, int x, int y) {
     return static_cast<std::size_t>(y * bitmap.Width + x);
@@ -65,12 +58,8 @@ GlyphBitmap GlyphBitmap::Thickened(float radius) const {
     return grown;
 }
 
-Font& Font::Current() {
-    return *Runtime::Slot<InstalledFont>().Face;
-}
-
-void Font::Install(std::unique_ptr<Font> font) {
-    Runtime::Slot<InstalledFont>().Face = std::move(font);
+std::unique_ptr<Font> Font::MakeDefault() {
+    return std::make_unique<BlockFont>();
 }
 
 float BlockFont::Advance(char32_t character) {

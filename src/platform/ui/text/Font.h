@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Provider.h"
+
 namespace platform {
 
 // Whether the character fills a whole square, as Chinese characters and their punctuation do.
@@ -23,12 +25,10 @@ struct GlyphBitmap {
 
 // The one typeface of the UI. Text is laid out from widths that do not depend on the size of the window,
 // so a line breaks at the same place on every screen; only the bitmaps are made at the real pixel size.
-class Font {
+class Font : public Provider<Font> {
 public:
-    // The installed font; a `BlockFont` until another one is installed.
-    static Font& Current();
-    // To be called before the first text is drawn.
-    static void Install(std::unique_ptr<Font> font);
+    // A `BlockFont`.
+    static std::unique_ptr<Font> MakeDefault();
 
     virtual ~Font() = default;
 

@@ -8,6 +8,7 @@
 #include "platform/bundles/AssetBundle.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/TextAsset.h"
+#include "platform/storage/Files.h"
 #include "support/engine/PackageTest.h"
 
 namespace {
@@ -155,7 +156,7 @@ TEST_F(BundleLoading, ADownloadInstallsOnlyABundleWithItsDigest) {
     Hosting.BundleDownCall = [&](const std::string& name) { announced.push_back(name); };
     Reinstall();
     InstallAndLoad();
-    const std::string good = ReadFile(Server.Folder() / "NETAssetbundle/map");
+    const std::string good = platform::ReadFile(Server.Folder() / "NETAssetbundle/map");
     WriteFile(DataFolder() / "FAssetbundle/map", "old");
 
     const std::pair<Misbehaviour, std::string> failures[] = {

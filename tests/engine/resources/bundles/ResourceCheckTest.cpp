@@ -9,6 +9,7 @@
 #include "engine/resources/diagnostics/LoadPercent.h"
 #include "engine/runtime/timers/Timer_Coroutine.h"
 #include "platform/scene/Frame.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Md5.h"
 #include "support/engine/PackageTest.h"
 
@@ -100,7 +101,7 @@ protected:
         return record;
     }
 
-    std::string Served(const std::string& name) const { return ReadFile(Server.Folder() / name); }
+    std::string Served(const std::string& name) const { return platform::ReadFile(Server.Folder() / name); }
 
     std::map<std::string, AskResult> m_answers;
     std::vector<std::string> m_asks;
@@ -551,7 +552,7 @@ TEST_F(StartUpCheck, ANewerOnDemandListAcceptsOnlyBundlesThatAreThereWithTheirDi
 }
 
 std::int64_t PeakKilobytes() {
-    const std::string status = ReadFile("/proc/self/status");
+    const std::string status = platform::ReadFile("/proc/self/status");
     return std::stoll(status.substr(status.find("VmHWM:") + 6));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/runtime/machines/FArpgMachine.h"
 #include "engine/runtime/machines/FCSMObject.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/storage/Files.h"
 #include "support/engine/EngineTest.h"
 
 namespace {
@@ -121,7 +122,7 @@ TEST_F(FileMachines, ACycleOfSwitchNodesStopsTheMachine) {
 }
 
 TEST_F(FileMachines, AnUnknownNameIsAnErrorAndAMissingFileANotice) {
-    const std::string sound = support::ReadFile(TestData("engine/machines/guard.fcsm"));
+    const std::string sound = platform::ReadFile(TestData("engine/machines/guard.fcsm"));
     Host->EditorFolder = DataFolder();
     const std::pair<std::string, std::string> kMistakes[] = {
         {"typeName={Fork}", "Spoon"},     {"typeName={After}", "Post"},   {"BelongName={Chase}", "Nowhere"},

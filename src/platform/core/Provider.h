@@ -7,14 +7,14 @@
 
 namespace platform {
 
-// Where the provider of an outside service plugs in. `Service::MakeLocal()` gives the one that stands
-// in until another is installed.
+// Where a device or an outside service plugs in. `Service::MakeDefault()` gives the one that stands in
+// until another is installed, and needs neither hardware nor a network.
 template <class Service>
 class Provider {
 public:
     static Service& Current() {
         auto& provider = Runtime::Slot<std::unique_ptr<Service>>();
-        if (!provider) provider = Service::MakeLocal();
+        if (!provider) provider = Service::MakeDefault();
         return *provider;
     }
 
