@@ -25,7 +25,9 @@ out vec2 texel;
 const vec3 kToSun = vec3(-0.48, 0.78, -0.40);
 const vec3 kSunlit = vec3(1.06, 1.05, 1.02);
 const vec3 kShaded = vec3(0.58, 0.61, 0.76);
-const vec3 kIce = vec3(0.72, 0.92, 1.0);
+const vec3 kIce = vec3(0.6, 0.88, 1.0);
+const float kGreenInHsv = 0.36;
+const float kGreenOnWheel = 0.25;
 
 vec3 toHsv(vec3 c) {
     float value = max(c.r, max(c.g, c.b));
@@ -40,15 +42,29 @@ vec3 fromHsv(vec3 hsv) {
     return hsv.z * (1.0 - hsv.y * clamp(min(sector, 4.0 - sector), 0.0, 1.0));
 }
 
+// Stretches the circle of hues, on both sides of red alike, so that the hue `from` comes to lie at `to`.
+float stretchHue(float hue, float from, float to) {
+    float side = fract(hue + 0.5) - 0.5;
+    float away = abs(side);
+    return sign(side) * (away < from ? away * to / from : 0.5 - (0.5 - away) * (0.5 - to) / (0.5 - from));
+}
+
+// The value that keeps a hue from glaring: green looks much brighter than the others.
+float calmValue(float hue) {
+    return 0.76 + min(abs(fract(hue) - kGreenInHsv) * 1.4, 0.24);
+}
+
 vec3 inCampColor(vec3 c) {
     vec3 hsv = toHsv(c);
-    hsv = vec3(hsv.x + campTint.x, min(hsv.y * campTint.y, 1.0), hsv.z);
-    return min(fromHsv(hsv) * (1.0 + campTint.z), 1.0);
+    float onWheel = stretchHue(hsv.x, kGreenInHsv, kGreenOnWheel) + campTint.x;
+    float hue = stretchHue(onWheel, kGreenOnWheel, kGreenInHsv);
+    float value = hsv.z * (1.0 + campTint.z) * calmValue(hue) / calmValue(hsv.x);
+    return fromHsv(vec3(hue, min(hsv.y * campTint.y, 1.0), min(value, 1.0)));
 }
 
 void main() {
     vec3 surface = mix(tint.rgb, inCampColor(tint.rgb), campShareAndGlow.x);
-    surface = mix(surface, kIce, min(campTint.w * 1.1, 0.85));
+    surface = mix(surface, kIce, min(campTint.w * 1.4, 0.85));
 
     vec3 facing = normalize(vec4(normal, 0.0) * worldRows);
     vec3 light = mix(kShaded, kSunlit, smoothstep(-0.45, 0.95, dot(facing, kToSun)));

@@ -27,6 +27,7 @@ void Material::Describe(TypeBuilder<Material>& type) {
         .Field("_Luminance", &Material::Luminance)
         .Field("_MaskInstensity", &Material::Frost)
         .Field("_MainCol", &Material::MainColor)
+        .Field("MainColorShare", &Material::MainColorShare)
         .Field("MainTexture", &Material::MainTexture)
         .Field("TextureTiling", &Material::TextureTiling);
 }

@@ -21,6 +21,9 @@ class TypeBuilder;
 //   "_MaskInstensity"  frosts the whole surface over, fully at 0.5
 //   "_MainCol"         multiplies the whole surface
 //
+// The hue turns on a wheel that gives the blues more room than HSV does: red at 0, gold at 0.08, green at
+// 0.25, sky blue at 0.65 and purple at 0.85. What turns green is also dimmed a little.
+//
 // Sprites and UI graphics take "_Saturation" and "_MainCol", for their whole picture.
 class Material : public Asset {
 public:
@@ -43,6 +46,8 @@ public:
     float Luminance = 0;
     float Frost = 0;
     Color MainColor{1, 1, 1, 1};
+    // How strongly the main colour acts on a mesh. Below 1, even a pure colour leaves its details to be seen.
+    float MainColorShare = 1;
     // Repeated over a mesh, `TextureTiling` times along each texture axis.
     std::shared_ptr<Sprite> MainTexture;
     Vec2 TextureTiling{1, 1};

@@ -31,7 +31,7 @@ void PassBuilder::AddMesh(const std::shared_ptr<Mesh>& mesh, std::size_t subMesh
     BatchFor(mesh, subMesh, look)
         .Instances.push_back({{rows[0], rows[1], rows[2]},
                               {look.Hue, look.Saturation, look.Luminance, look.Frost},
-                              look.MainColor});
+                              Lerp(Color{}, look.MainColor, look.MainColorShare)});
 }
 
 void PassBuilder::AddQuad(const SpriteQuad& quad, const Material* material, SortKey key) {

@@ -90,9 +90,9 @@ TEST_F(GlBackendTest, CampTintsChangeOnlyCampPiecesAndTheOtherPropertiesChangeAl
         float Value;
         std::uint32_t Camp, Plain;
     } cases[] = {
-        {"_Hue", 1.0f / 3, 0x008000, 0x800000},        {"_Hue", -1.0f / 3, 0x000080, 0x800000},
+        {"_Hue", 0.25f, 0x006110, 0x800000},           {"_Hue", -0.35f, 0x004080, 0x800000},
         {"_Saturation", 0, 0x808080, 0x800000},        {"_Luminance", 0.5f, 0xc00000, 0x800000},
-        {"_MaskInstensity", 0.5f, 0x9e818c, 0x9e818c},
+        {"_MaskInstensity", 0.5f, 0x919db3, 0x919db3},
     };
     for (const auto& each : cases) {
         const auto material = std::make_shared<Material>();
@@ -106,6 +106,8 @@ TEST_F(GlBackendTest, CampTintsChangeOnlyCampPiecesAndTheOtherPropertiesChangeAl
     plain->SetMaterial(nullptr);
     plain->OwnMaterial().SetColor("_MainCol", {0.5f, 1, 1, 1});
     EXPECT_THAT(Capture().At({75, 50}), LooksLike(0x400000));
+    plain->OwnMaterial().MainColorShare = 0.5f;
+    EXPECT_THAT(Capture().At({75, 50}), LooksLike(0x600000));
 }
 
 TEST_F(GlBackendTest, MeshesAreLitFromAboveAndHaveSmoothEdges) {

@@ -43,6 +43,9 @@ public:
 
     static constexpr int NeutralCampID = 0;
     static constexpr int SelfCampID = 1;
+    // The colours of a tower that a skill is aimed at, and of the marker over it.
+    static constexpr platform::Color kSelfAimColor{0, 0, 1, 1};
+    static constexpr platform::Color kEnemyAimColor{1, 0, 0, 1};
 
     Manager();
     ~Manager() override;
@@ -69,7 +72,7 @@ public:
     const Object& ObstacleRoot() { return SubRoot(m_obstacleRoot, "ObstacleRoot"); }
     const Object& DecorationRoot() { return SubRoot(m_decorationRoot, "DecorationRoot"); }
     const Object& SoldierRoot() { return SubRoot(m_soldierRoot, "SoldierRoot"); }
-    const Object& LineRoot() { return SubRoot(m_lineRoot, "LineRoot"); }
+    const Object& LineRoot() { return SubRoot(m_LineRoot, "LineRoot"); }
 
     // An object from the pool, under the root when no parent is given. The caller places it.
     Object InstantiateObject(const std::string& path, const Object& parent);
@@ -238,10 +241,6 @@ public:
     // The ring of a tower that a drag starts from or points at, and the ring of a tapped one.
     static void DisplayTowerSelect(const Object& tower, bool isSelect);
     static void DisplayClickSelectTower(const Object& tower, bool isShow);
-    // Ends the rings of a drag.
-    static void HideDragSelect(const FingerData& finger);
-    // Removes whatever the press has shown, and readies the finger for the next.
-    void EndDrag(FingerData& finger);
     void CreateSelfDeleteIcon(const UnitInfo& tower);
     void ClearAllDelect();
     void ClearClickTower();
@@ -252,8 +251,6 @@ public:
     static UnitLook::Renderers GetTowerRenders(const Object& go);
     static void TowerFrozen(const Object& go, bool isFrozen);
     static void TowerHighLight(const UnitInfo& tower, bool isHigh);
-    // The colour of a tower that a skill is aimed at, and of the marker over it.
-    static platform::Color GetAimColor(int campId);
 
     static bool IsSkillEffectTarget(int campID, SkillEffectType skillType);
     void CreateSkill(SkillEffectType type, int skillIndex);
@@ -309,6 +306,8 @@ public:
 
 private:
     static constexpr int kStepBudget = 1000;
+    // Of a drag line where no road can go.
+    static constexpr platform::Color m_forbidColor{1, 0, 0, 0.5f};
 
     static std::string ModelPath(std::string tablePath);
 
@@ -336,7 +335,7 @@ private:
     Object m_obstacleRoot;
     Object m_decorationRoot;
     Object m_soldierRoot;
-    Object m_lineRoot;
+    Object m_LineRoot;
     bool m_isInit = false;
     // By object name and camp, in renderer order.
     std::map<std::pair<std::string, int>, std::vector<std::shared_ptr<platform::Material>>> m_matPool;

@@ -43,21 +43,6 @@ void Manager::DisplayClickSelectTower(const Object& tower, bool isShow) {
     ShowRing(tower, "F_Click", isShow);
 }
 
-void Manager::HideDragSelect(const FingerData& finger) {
-    if (finger.startTower) DisplayTowerSelect(finger.startTower->transform(), false);
-    if (finger.endTower) DisplayTowerSelect(finger.endTower->transform(), false);
-}
-
-void Manager::EndDrag(FingerData& finger) {
-    if (finger.dragLine) m_world.DestroyEntity(std::exchange(finger.dragLine, nullptr));
-    if (finger.dragTrail) m_world.DestroyEntity(std::exchange(finger.dragTrail, nullptr));
-    HideDragSelect(finger);
-    finger.startTower = finger.endTower = nullptr;
-    finger.pressTime = 0;
-    finger.startClickScreenPos = {};
-    finger.isOnDrag = false;
-}
-
 void Manager::CreateSelfDeleteIcon(const UnitInfo& tower) {
     if (!IsCanSelect(tower.info->campID) || IsForbidBreakLine || GetAlreadyLineCount(*tower.info) == 0)
         return;
@@ -109,11 +94,8 @@ void Manager::TowerFrozen(const Object& go, bool isFrozen) {
 }
 
 void Manager::TowerHighLight(const UnitInfo& tower, bool isHigh) {
-    UnitLook::SetHighlight(BodyOf(tower.transform()), isHigh ? GetAimColor(tower.info->campID) : Color{});
-}
-
-Color Manager::GetAimColor(int campId) {
-    return IsSelf(campId) ? Color{0, 0, 1, 1} : Color{1, 0, 0, 1};
+    const Color aimed = IsSelf(tower.info->campID) ? kSelfAimColor : kEnemyAimColor;
+    UnitLook::SetHighlight(BodyOf(tower.transform()), isHigh ? aimed : Color{});
 }
 
 bool Manager::IsSkillEffectTarget(int campID, SkillEffectType skillType) {

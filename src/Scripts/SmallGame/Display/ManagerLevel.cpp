@@ -6,6 +6,7 @@
 #include "Scripts/SmallGame/Display/Manager.h"
 #include "Scripts/SmallGame/Display/NamedChildren.h"
 #include "Scripts/SmallGame/Display/Records/WaitTimeData.h"
+#include "Scripts/SmallGame/Display/System/FingerSystem.h"
 #include "Scripts/SmallGame/Display/View/TowerViewCtrl.h"
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
@@ -77,7 +78,7 @@ void Manager::CancelInput() {
     CancelSkillAim();
     ClearClickTower();
     for (const auto& finger : m_world.GetAllEntity<FingerData>()) {
-        EndDrag(*finger);
+        FingerSystem::Reset(m_world, *finger);
         finger->isClick = finger->isUI = false;
     }
 }

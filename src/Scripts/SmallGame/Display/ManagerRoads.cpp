@@ -15,7 +15,6 @@ using namespace platform;
 namespace SmallGame {
 namespace {
 
-constexpr Color kForbidColor{1, 0, 0, 0.5f};
 constexpr float kCutColliderWidth = 0.05f;
 
 // The ray starts inside its own tower, which it therefore misses, and may hit one collider: the far tower's.
@@ -172,7 +171,7 @@ void Manager::ChangeLineDisplay(const LineInfo& line, int addOrder) {
 void Manager::ChangeLineColor(const LineInfo& line, int campId, bool isForbid) {
     if (!line.bgRen) return;
     line.renderer->Object().SetActive(!isForbid);
-    line.bgRen->Tint = isForbid ? kForbidColor : GetCampColor(campId);
+    line.bgRen->Tint = isForbid ? m_forbidColor : GetCampColor(campId);
 }
 
 // The collider spans the whole way between the towers, also while the road is shown only to the middle.

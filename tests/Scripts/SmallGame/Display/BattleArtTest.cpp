@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <filesystem>
 
@@ -47,28 +48,34 @@ TEST_F(BattleArt, TowersAtFullHeightInTheFieldsCornersAreClearOfTheHudAndTheSkil
     }
 }
 
-TEST_F(BattleArt, EachCampsTowersShowItsOwnColour) {
+TEST_F(BattleArt, EachCampsTowersAndSoldiersShowItsOwnColour) {
     const support::OffscreenDisplay display;
-    const std::array<std::uint32_t, 6> colors{0xb2b2b2, 0x526cf3, 0xf34b4a, 0x30be6d, 0xffb63b, 0xbc36c7};
+    const std::array<std::uint32_t, 6> colors{0xb2b2b2, 0x379bff, 0xf34b4a, 0x2eb450, 0xffb63b, 0xbc3cdc};
     std::vector<Unit> units;
     for (int camp = 0; camp < 6; ++camp) {
         units.push_back({camp % 2 * 6, camp * 2 + 1, static_cast<CampType>(camp), 10 * camp + 5, 6 - camp});
     }
     Start(units);
-    for (int id = 2; id <= 6; ++id) Link(id, id - 1);
-    StepSeconds(3);
+    // Soldiers are tinted from blue and towers from red, by different values, and must still match.
+    for (int camp = 1; camp < 6; ++camp) {
+        manager.CreateSoldierUnit(Tower(camp + 1).info, camp, manager.CellToWorldPos({3, camp * 2, 0}),
+                                  kForward, "");
+    }
+    Step();
 
+    const auto campSeenIn = [&](const support::Screenshot& shot, const Rect& area) {
+        return std::ranges::max({0, 1, 2, 3, 4, 5}, {}, [&](int camp) {
+            return shot.Count(area, Color::FromRgb(colors[camp]), 0.12f);
+        });
+    };
     const support::Screenshot shot = display.Capture();
     shot.Save("five-camps");
     for (int camp = 0; camp < 6; ++camp) {
-        const Vec2 at = At(camp + 1);
-        const auto area = [&](int shade) {
-            return shot.Count({at.x - 30, at.y - 30, 60, 80}, Color::FromRgb(colors[shade]), 0.12f);
-        };
-        for (int other = 0; other < 6; ++other) {
-            if (other == camp) continue;
-            EXPECT_GT(area(camp), area(other)) << "camp " << camp << " against " << other;
-        }
+        EXPECT_EQ(campSeenIn(shot, {At(camp + 1).x - 30, At(camp + 1).y - 30, 60, 80}), camp) << "tower";
+    }
+    for (const auto& soldier : All<SoldierInfo>()) {
+        const Vec2 at = manager.WorldToScreenPos(soldier->posD.pos + kUp * 0.1f);
+        EXPECT_EQ(campSeenIn(shot, Rect::FromCorners(at - 20.0f, at + 20.0f)), soldier->camp) << "soldier";
     }
 }
 

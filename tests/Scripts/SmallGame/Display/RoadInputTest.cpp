@@ -231,6 +231,20 @@ TEST_F(RoadInput, APressThatBeginsOnTheUiNeverReachesTheField) {
     EXPECT_THAT(RoadsAfterDrag(At(1), At(4)), ElementsAre("1>4"));
 }
 
+TEST_F(RoadInput, ADragWhoseReleaseWentUnseenDoesNotCarryOverIntoTheNextPress) {
+    Press(At(1));
+    MoveTo(Ground(3, 5));
+    // As during a pause, nothing watches the pointer when it is let go.
+    manager.World().DestroyEntity(finger);
+    Release();
+    manager.World().CreateEntity(finger);
+
+    Press(At(4));
+    Release();
+    Settle();
+    EXPECT_THAT(All<LineInfo>(), IsEmpty());
+}
+
 TEST_F(RoadInput, ANewLevelStartsWithoutTheDragOrSelectionOfTheLast) {
     Press(At(1));
     MoveTo(At(4));

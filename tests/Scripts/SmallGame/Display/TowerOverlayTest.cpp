@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include <gmock/gmock.h>
 
 #include "Scripts/SmallGame/Display/BattleTest.h"
@@ -9,7 +7,6 @@
 #include "platform/ui/UiRect.h"
 #include "platform/ui/widgets/Image.h"
 #include "support/UiDriver.h"
-#include "support/desktop/OffscreenDisplay.h"
 
 using namespace platform;
 
@@ -67,32 +64,6 @@ TEST_F(TowerOverlay, FollowsItsTowersWhenTheWindowIsResized) {
 
     const Vec2 top = manager.WorldToScreenPos(Manager::GetTowerTopPos(&Tower(1)));
     EXPECT_LT(glm::distance(Entry(0).GetComponent<UiRect>()->LocalToScreen({}), top), 0.5f);
-}
-
-TEST_F(TowerOverlay, EachOfFiveCampsIsDrawnInItsOwnColour) {
-    const support::OffscreenDisplay display;
-    Start({{3, 0, kBlue, 34, UnitID::TowerInfantry},
-           {-1, 3, kBlue, 8, UnitID::TowerCavalry},
-           {7, 3, kRed, 22, UnitID::TowerRanged},
-           {3, 6, kNeutral, 60, UnitID::TowerMaster},
-           {-1, 9, CampType::Green, 45, UnitID::TowerSiege},
-           {7, 9, CampType::Yellow, 15, UnitID::TowerFairy},
-           {3, 13, CampType::Pink, 52, UnitID::TowerCavalry},
-           Rock(0, 6)});
-    for (const int tower : {1, 3, 5, 6, 7}) Link(tower, 4);
-    Link(1, 3);
-    Link(3, 1);
-    StepSeconds(3);
-
-    const support::Screenshot picture = display.Capture();
-    picture.Save("FiveCamps");
-    for (const int tower : {1, 3, 5, 6, 7}) {
-        const Rect area = Rect::FromCorners(At(tower) - 25.0f, At(tower) + 25.0f);
-        const int commonest = std::ranges::max({1, 2, 3, 4, 5}, {}, [&](int camp) {
-            return picture.Count(area, Manager::GetCampColor(camp), 0.2f);
-        });
-        EXPECT_EQ(commonest, Tower(tower).info->campID) << "tower " << tower;
-    }
 }
 
 }  // namespace

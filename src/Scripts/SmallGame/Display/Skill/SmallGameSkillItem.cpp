@@ -86,9 +86,9 @@ void SmallGameSkillItem::InitSkill(std::shared_ptr<IGameData> game) {
     m_game = std::move(game);
     m_game->Manager().TowerCampChangeEvent.Add({this, &SmallGameSkillItem::OnTowerCampChange});
     m_game->Manager().LevelClearEvent.Add({this, &SmallGameSkillItem::MakeSkillsReady});
-    m_mainPanel = Object().GetComponentInParent<Game::FUniversalPanel>();
+    mainPanel = Object().GetComponentInParent<Game::FUniversalPanel>();
     m_skillIcons.Init(
-        m_mainPanel->GetFObject<Game::FUniversalPanel>("F_SkillItem"),
+        mainPanel->GetFObject<Game::FUniversalPanel>("F_SkillItem"),
         [this](int index, Game::FUniversalPanel& item) { RebuildSkillIcon(index, item); }, 0);
     // Bound to the parent, since the bar itself is hidden while a skill is aimed.
     Game::EventManger::Instance().Register<Game::UseSkillDragEvent>(
@@ -136,14 +136,14 @@ void SmallGameSkillItem::RefreshAllSkillIcon() {
 }
 
 void SmallGameSkillItem::ShowUseDragSkillTip(const ShowSkillData* aimed) {
-    m_mainPanel->GetFObject("F_SkillContent")->SetActive(!aimed);
-    m_mainPanel->GetFObject("F_SkillUseTip")->SetActive(aimed != nullptr);
+    mainPanel->GetFObject("F_SkillContent")->SetActive(!aimed);
+    mainPanel->GetFObject("F_SkillUseTip")->SetActive(aimed != nullptr);
     if (!aimed) return;
-    RefreshSkillIcon(*m_mainPanel->GetFObject<Game::FUniversalPanel>("F_SkillUseItem"), *aimed);
+    RefreshSkillIcon(*mainPanel->GetFObject<Game::FUniversalPanel>("F_SkillUseItem"), *aimed);
     const auto& levels = Config::Table().TowerGameMagicLevelAsset();
-    m_mainPanel->GetFObject<Label>("F_SkillDesc")
+    mainPanel->GetFObject<Label>("F_SkillDesc")
         ->SetText(levels.GetSkillDesc(*aimed->config, aimed->levelConfig->TowerMagicLevel));
-    m_mainPanel->GetFObject<Label>("F_SkillCancel")->SetText("取消");
+    mainPanel->GetFObject<Label>("F_SkillCancel")->SetText("取消");
 }
 
 void SmallGameSkillItem::OnBeginUseSkill(int listIndex) {
@@ -232,7 +232,7 @@ void SmallGameSkillItem::CreateSkillEffect(SkillID skill, float effectTime, cons
     for (const std::string& id : towers) {
         const std::shared_ptr<UnitInfo> tower = manager.GetTowerInfoByID(id);
         if (!tower) continue;
-        m_currentEffectTowers[skill].push_back(id);
+        currentEffectTowers[skill].push_back(id);
         if (skill == SkillID::StopAction) Manager::TowerFrozen(tower->transform(), true);
 
         auto effect = std::make_shared<SkillEffectData>();
@@ -247,7 +247,7 @@ void SmallGameSkillItem::CreateSkillEffect(SkillID skill, float effectTime, cons
 }
 
 bool SmallGameSkillItem::TryRemoveSkillEffectTower(SkillID skill, const std::string& towerID) {
-    TowerIds& towers = m_currentEffectTowers[skill];
+    TowerIds& towers = currentEffectTowers[skill];
     const auto listed = std::ranges::find(towers, towerID);
     if (listed == towers.end()) return false;
     towers.erase(listed);
@@ -269,7 +269,7 @@ void SmallGameSkillItem::OnTowerCampChange(const UnitInfo& tower) {
 }
 
 void SmallGameSkillItem::MakeSkillsReady() {
-    m_currentEffectTowers.clear();
+    currentEffectTowers.clear();
     m_game->Manager().DestroyAllEntity<SkillCoolDown>();
     for (const auto& skill : m_canUseSkills) {
         skill->cdTime = 0;

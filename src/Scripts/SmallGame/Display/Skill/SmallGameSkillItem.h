@@ -88,11 +88,11 @@ private:
     void MakeSkillsReady();
 
     std::shared_ptr<IGameData> m_game;
-    platform::Ref<::Game::FUniversalPanel> m_mainPanel;
+    platform::Ref<::Game::FUniversalPanel> mainPanel;
     ::Game::XGroup<::Game::FUniversalPanel> m_skillIcons;
     std::vector<std::shared_ptr<ShowSkillData>> m_canUseSkills;
     // A tower is listed once for each of its running effects.
-    std::map<SkillID, TowerIds> m_currentEffectTowers;
+    std::map<SkillID, TowerIds> currentEffectTowers;
 };
 
 }  // namespace SmallGame

@@ -27,6 +27,11 @@ void SendLink(const UnitInfo& start, const UnitInfo& end) {
     InputOrder::Link(TowerIdOf(*start.info), TowerIdOf(*end.info));
 }
 
+void HideDragRings(const FingerData& finger) {
+    if (finger.startTower) Manager::DisplayTowerSelect(finger.startTower->transform(), false);
+    if (finger.endTower) Manager::DisplayTowerSelect(finger.endTower->transform(), false);
+}
+
 }  // namespace
 
 void FingerSystem::OnUpdate(ObjE::IGroupEnumerable<FingerData> entitys) {
@@ -35,11 +40,11 @@ void FingerSystem::OnUpdate(ObjE::IGroupEnumerable<FingerData> entitys) {
 
 void FingerSystem::CheckFinger(FingerData& finger) {
     if (Input::PointerWentDown()) {
+        // The last press may have been let go while the battle was paused, and so never have ended.
+        Reset(World(), finger);
         finger.isClick = true;
-        if (IsUI()) {
-            finger.isUI = true;
-            return;
-        }
+        finger.isUI = IsUI();
+        if (finger.isUI) return;
         finger.startClickScreenPos = Input::PointerPosition();
     }
     if (Input::PointerHeld() && finger.isClick && !finger.isUI) OnHold(finger);
@@ -67,7 +72,17 @@ void FingerSystem::OnRelease(FingerData& finger) {
     } else {
         OnClick(finger);
     }
-    Battle().EndDrag(finger);
+    Reset(World(), finger);
+}
+
+void FingerSystem::Reset(ObjE::IObjWorld& world, FingerData& finger) {
+    if (finger.dragLine) world.DestroyEntity(std::exchange(finger.dragLine, nullptr));
+    if (finger.dragTrail) world.DestroyEntity(std::exchange(finger.dragTrail, nullptr));
+    HideDragRings(finger);
+    finger.startTower = finger.endTower = nullptr;
+    finger.pressTime = 0;
+    finger.startClickScreenPos = {};
+    finger.isOnDrag = false;
 }
 
 void FingerSystem::InitOnDrag(FingerData& finger) {
@@ -215,7 +230,7 @@ Manager& FingerSystem::Battle() {
 }
 
 void DestroyFingerSystem::OnDestroy(const std::shared_ptr<FingerData>& finger) {
-    Manager::HideDragSelect(*finger);
+    HideDragRings(*finger);
 }
 
 }  // namespace SmallGame

@@ -17,6 +17,9 @@ class FingerSystem : public ObjE::UpdateSystem<FingerData> {
 public:
     void OnUpdate(ObjE::IGroupEnumerable<FingerData> entitys) override;
 
+    // Removes whatever the press has shown, and readies the finger for the next.
+    static void Reset(ObjE::IObjWorld& world, FingerData& finger);
+
 private:
     void CheckFinger(FingerData& finger);
     bool IsUI();

@@ -13,6 +13,20 @@
 using namespace platform;
 
 namespace SmallGame {
+namespace {
+
+Color ColorOf(FingerSkillSystem::SelectType target) {
+    switch (target) {
+        case FingerSkillSystem::SelectType::Enemy:
+            return Manager::kEnemyAimColor;
+        case FingerSkillSystem::SelectType::Self:
+            return Manager::kSelfAimColor;
+        default:
+            return {};
+    }
+}
+
+}  // namespace
 
 void FingerSkillSystem::OnUpdate(ObjE::IGroupEnumerable<SkillData> entitys) {
     for (const auto& marker : entitys) CheckFinger(marker);
@@ -33,12 +47,14 @@ void FingerSkillSystem::Aim(SkillData& marker, Vec3 point) {
     Manager::DisplayTowerSkillSelect(marker, false);
     marker.effectTower.clear();
     marker.transform()->SetPosition(point);
-    marker.image->Tint = Color{};
 
+    SelectType target = SelectType::None;
     const std::shared_ptr<UnitInfo> tower = TowerNear(point);
-    if (!tower || !Manager::IsSkillEffectTarget(tower->info->campID, marker.type)) return;
-    marker.effectTower.push_back(tower);
-    marker.image->Tint = Manager::GetAimColor(tower->info->campID);
+    if (tower && Manager::IsSkillEffectTarget(tower->info->campID, marker.type)) {
+        marker.effectTower.push_back(tower);
+        target = Manager::IsSelf(tower->info->campID) ? SelectType::Self : SelectType::Enemy;
+    }
+    marker.image->Tint = ColorOf(target);
     Manager::DisplayTowerSkillSelect(marker, true);
 }
 

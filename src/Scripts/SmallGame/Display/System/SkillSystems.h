@@ -9,6 +9,9 @@ namespace SmallGame {
 // Lifting the finger ends the aim.
 class FingerSkillSystem : public ObjE::UpdateSystem<SkillData> {
 public:
+    // What the marker is over, which gives it its colour.
+    enum class SelectType { None, Enemy, Self };
+
     void OnUpdate(ObjE::IGroupEnumerable<SkillData> entitys) override;
 
 private:

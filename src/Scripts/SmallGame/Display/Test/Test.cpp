@@ -59,7 +59,7 @@ void Test::OnStart() {
 }
 
 void Test::BindControls() {
-    m_timeTxt = NamedChild<Label>(Object(), "F_Time");
+    timeTxt = NamedChild<Label>(Object(), "F_Time");
     m_input = NamedChild<TextInput>(Object(), "F_Input");
     m_random = NamedChild<TextInput>(Object(), "F_Random");
     m_buff = NamedChild<TextInput>(Object(), "F_Buff");
@@ -76,7 +76,7 @@ void Test::OnUpdate() {
     if (!m_game) return;
     m_playFeature.Update();
     Manager().Update();
-    m_timeTxt->SetText(NumberText::WriteFixed(Time::Now() - m_startTime, 2));
+    timeTxt->SetText(NumberText::WriteFixed(Time::Now() - m_startTime, 2));
 }
 
 void Test::LoadTypedLevel() {

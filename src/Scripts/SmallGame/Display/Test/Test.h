@@ -46,7 +46,7 @@ private:
     // The seed, which also serves as the AI's reaction base.
     platform::Ref<platform::TextInput> m_random;
     platform::Ref<platform::TextInput> m_buff;
-    platform::Ref<platform::Label> m_timeTxt;
+    platform::Ref<platform::Label> timeTxt;
     // The view that is not in use.
     platform::Vec3 m_lastCameraPos{0.7536f, 6, 1.6f};
     platform::Quat m_lastCameraRotation = platform::FromEuler({90, 0, 0});

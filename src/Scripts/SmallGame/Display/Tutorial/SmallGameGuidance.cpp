@@ -57,7 +57,7 @@ void SmallGameGuidance::Disponse() {
 }
 
 void SmallGameGuidance::SetData(const LevelGuidance& table) {
-    m_curruntIndex = 0;
+    curruntIndex = 0;
     m_isStop = false;
     m_times = 0;
     m_datas.clear();
@@ -70,12 +70,12 @@ void SmallGameGuidance::AddGuidance(GuidanceData step) {
 }
 
 const GuidanceData* SmallGameGuidance::CurrentStep() const {
-    return m_curruntIndex < std::ssize(m_datas) ? &m_datas[m_curruntIndex] : nullptr;
+    return curruntIndex < std::ssize(m_datas) ? &m_datas[curruntIndex] : nullptr;
 }
 
 void SmallGameGuidance::TryNext() {
-    for (; !IsOver(); ++m_curruntIndex) {
-        Log::Info("guianec:" + NumberText::Write(m_curruntIndex));
+    for (; !IsOver(); ++curruntIndex) {
+        Log::Info("guianec:" + NumberText::Write(curruntIndex));
         if (CurrentStep()->Check()) return ShowGuidance(*CurrentStep());
     }
     StopAni();
@@ -129,7 +129,7 @@ Vec2 SmallGameGuidance::GetPos(Vec3 worldPos, const UiRect& rectangle) const {
 
 void SmallGameGuidance::LeaveStep() {
     StopAni();
-    ++m_curruntIndex;
+    ++curruntIndex;
 }
 
 void SmallGameGuidance::OnChangeLine(const LineData& road) {

@@ -29,7 +29,7 @@ public:
     // Starts over with the steps of that table.
     void SetData(const LevelGuidance& table);
     void AddGuidance(GuidanceData step);
-    int CurruntIndex() const { return m_curruntIndex; }
+    int CurruntIndex() const { return curruntIndex; }
     bool IsOver() const { return m_isStop || !CurrentStep(); }
 
     // Shows the first step from the current one on that applies.
@@ -60,7 +60,7 @@ private:
     platform::Ref<platform::Component> m_host;
     platform::Ref<Manager> m_manager;
     std::vector<GuidanceData> m_datas;
-    int m_curruntIndex = 0;
+    int curruntIndex = 0;
     bool m_isStop = false;
     // The player's time is running.
     bool m_isStart = false;

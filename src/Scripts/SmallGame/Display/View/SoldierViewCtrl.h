@@ -12,15 +12,15 @@ public:
     // Takes the renderers of `go` as the soldier's from now on.
     const UnitLook::Renderers& GetRenders(const platform::Ref<platform::SceneObject>& go);
 
-    CampType Camp() const { return m_campType; }
+    CampType Camp() const { return _CampType; }
     void ChangeCamp(CampType camp);
 
 protected:
     void OnLoaded() override { GetRenders(Object()); }
 
 private:
-    UnitLook::Renderers m_renders;
-    CampType m_campType = CampType::None;
+    UnitLook::Renderers _Renders;
+    CampType _CampType = CampType::None;
 };
 
 }  // namespace SmallGame

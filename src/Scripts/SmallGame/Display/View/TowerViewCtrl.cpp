@@ -31,18 +31,18 @@ void TowerViewCtrl::Describe(TypeBuilder<TowerViewCtrl>& type) {
 }
 
 const UnitLook::Renderers& TowerViewCtrl::GetTowerRenders(const Ref<SceneObject>& go) {
-    if (go) m_renders = UnitLook::RenderersOf(go);
-    return m_renders;
+    if (go) _Renders = UnitLook::RenderersOf(go);
+    return _Renders;
 }
 
 void TowerViewCtrl::ChangeTowerCamp(CampType camp) {
-    if (camp == m_campType) return;
-    m_campType = camp;
-    for (const auto& renderer : m_renders) renderer->SetMaterial(MaterialOf(camp));
+    if (camp == _CampType) return;
+    _CampType = camp;
+    for (const auto& renderer : _Renders) renderer->SetMaterial(MaterialOf(camp));
 }
 
 void TowerViewCtrl::ChangeTowerLevel(int level) {
-    m_level = level;
+    _Level = level;
     const int floor = GetFloorLevel(level);
     if (floor < 0 || floor > kHighestFloor) return Log::Info("等级错误：" + NumberText::Write(level));
 
@@ -59,7 +59,7 @@ void TowerViewCtrl::ChangeTowerLevel(int level) {
 }
 
 void TowerViewCtrl::TowerFrozen(bool isFrozen) {
-    UnitLook::SetFrozen(m_renders, isFrozen);
+    UnitLook::SetFrozen(_Renders, isFrozen);
 }
 
 void TowerViewCtrl::TowerHighLight(const UnitInfo& tower, bool isHigh, Color color) {

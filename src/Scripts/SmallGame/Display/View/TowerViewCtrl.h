@@ -24,12 +24,12 @@ public:
     static int GetFloorLevel(int level) { return level / 10; }
 
     // The tower's own renderers, without those of effects hung on it later.
-    const UnitLook::Renderers& Renders() const { return m_renders; }
+    const UnitLook::Renderers& Renders() const { return _Renders; }
     // Takes the renderers of `go` as the tower's from now on.
     const UnitLook::Renderers& GetTowerRenders(const platform::Ref<platform::SceneObject>& go);
 
-    int Level() const { return m_level; }
-    CampType Camp() const { return m_campType; }
+    int Level() const { return _Level; }
+    CampType Camp() const { return _CampType; }
 
     void ChangeTowerCamp(CampType camp);
     void ChangeTowerLevel(int level);
@@ -51,9 +51,9 @@ private:
     void ShowFloors(int floors);
     void FitCollider();
 
-    UnitLook::Renderers m_renders;
-    int m_level = 0;
-    CampType m_campType = CampType::None;
+    UnitLook::Renderers _Renders;
+    int _Level = 0;
+    CampType _CampType = CampType::None;
 };
 
 }  // namespace SmallGame
