@@ -4,8 +4,16 @@
 
 namespace Game {
 
+namespace {
+
+struct Modules {
+    SmallGameModule _SmallGameModule;
+};
+
+}  // namespace
+
 SmallGameModule& ClientManager::SmallGame() {
-    return platform::Runtime::Slot<SmallGameModule>();
+    return platform::Runtime::Slot<Modules>()._SmallGameModule;
 }
 
 }  // namespace Game

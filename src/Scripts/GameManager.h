@@ -40,6 +40,7 @@ private:
     void CheckDayOver();
     void InitEnergy();
     void CheckEnergyTimeDown();
+    void CheckEnergyTime() {}
 
     // The component can exist before there is a record to count for, or to save.
     bool m_isInit = false;

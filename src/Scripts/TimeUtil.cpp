@@ -10,7 +10,7 @@ using namespace platform;
 using namespace std::chrono;
 
 struct Calendar {
-    std::int64_t ServerTime = 0;
+    std::int64_t _ServerTime = 0;
     std::int64_t TimeDiff = 0;
     local_days NextDay;
 };
@@ -26,13 +26,13 @@ local_days DayAfter(DateTime dateTime) {
 }  // namespace
 
 void TimeUtil::SetServerTime(std::int64_t value) {
-    State().ServerTime = value;
+    State()._ServerTime = value;
     State().TimeDiff = value - GetLocalTimeStamp();
     SetNextDayToTomorrow();
 }
 
 std::int64_t TimeUtil::ServerTime() {
-    return State().ServerTime;
+    return State()._ServerTime;
 }
 
 std::int64_t TimeUtil::TimeDiff() {

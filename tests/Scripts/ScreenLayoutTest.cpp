@@ -112,6 +112,11 @@ TEST_P(ScreenLayout, TheDialogsFit) {
         Inspect(panel, name);
         Press(panel + "/F_CloseBtn");
     }
+    Press("F_TaskBtn");
+    EXPECT_TRUE(IsReachable(fmt::format("F_TaskItem#{}/S_Btn", Data::GetTaskList().size())))
+        << "nothing hints at a task below the list's edge";
+    Press("TaskPanel/F_CloseBtn");
+
     SecondPanel::ShowPanel({}, "", "", true);
     StepSeconds(0.5);
     Inspect("SecondPanel", "confirm");

@@ -3,8 +3,10 @@
 #include "FrameWork/Runtime/PlatformHelper.h"
 #include "FrameWork/Runtime/UI/UIManager.h"
 #include "Scripts/Ads/AdManager.h"
+#include "Scripts/Ads/CSJManager.h"
 #include "Scripts/Client.h"
 #include "Scripts/Data/Data.h"
+#include "platform/services/LocalVideo.h"
 #include "support/game/GameTest.h"
 
 namespace Game {
@@ -82,6 +84,39 @@ TEST_F(Videos, ThePanelThatAskedMayBeGoneByTheEnd) {
     StepSeconds(1);
     Relaunch();
     EXPECT_THAT(m_rewarded, IsEmpty()) << "quitting in the middle of a video grants nothing";
+}
+
+// A video that hands the test what a real service would use to offer and play a second one.
+struct RepeatableVideo : platform::LocalVideo {
+    RepeatableVideo() : LocalVideo("slot") {}
+    void SetPlayAgainListener(std::shared_ptr<platform::VideoInteractionListener> listener) override {
+        Listener = std::move(listener);
+    }
+    void SetPlayAgainController(std::shared_ptr<platform::PlayAgainController> controller) override {
+        Controller = std::move(controller);
+    }
+
+    std::shared_ptr<platform::VideoInteractionListener> Listener;
+    std::shared_ptr<platform::PlayAgainController> Controller;
+};
+
+TEST_F(Videos, WatchingAgainIsAllowedButGrantsNothingMore) {
+    EnterMenu();
+    const auto video = std::make_shared<RepeatableVideo>();
+    CSJManager::Instance().rewardAd = video;
+    ShowAd("asker");
+    StepSeconds(1);
+
+    platform::PlayAgainOffer offer;
+    video->Controller->GetPlayAgainCondition(2,
+                                             [&](const platform::PlayAgainOffer& answer) { offer = answer; });
+    EXPECT_TRUE(offer.IsAllowed);
+    EXPECT_EQ(offer.RewardCount + offer.RewardName, "2个金币");
+
+    video->Listener->OnRewardArrived(true, 0, "");
+    video->Listener->OnClosed();
+    WatchVideo();
+    EXPECT_THAT(m_rewarded, ElementsAre("asker"));
 }
 
 TEST_F(Videos, OtherPlatformsAnswerAtOnceOrNever) {

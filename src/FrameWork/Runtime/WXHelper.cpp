@@ -8,8 +8,9 @@ namespace Game {
 
 namespace {
 
-struct Login {
+struct WXState {
     std::optional<std::string> Code;
+    float padding = 0;
 };
 
 }  // namespace
@@ -22,11 +23,15 @@ void WXHelper::Init() {
 void WXHelper::CodeLogin(const std::string& code) {
     // The code is a credential, so the log shows only that one came.
     Log::InfoYellow("Get WXCode : ***");
-    platform::Runtime::Slot<Login>().Code = code;
+    platform::Runtime::Slot<WXState>().Code = code;
 }
 
 const std::optional<std::string>& WXHelper::Code() {
-    return platform::Runtime::Slot<Login>().Code;
+    return platform::Runtime::Slot<WXState>().Code;
+}
+
+float WXHelper::GetPadding() {
+    return platform::Runtime::Slot<WXState>().padding;
 }
 
 void WXHelper::GetSystem() {

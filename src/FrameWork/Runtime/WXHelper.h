@@ -14,7 +14,7 @@ public:
     // The last code given to `CodeLogin`.
     static const std::optional<std::string>& Code();
 
-    static float GetPadding() { return 0; }
+    static float GetPadding();
     static void GetSystem();
     static void Shake() {}
 };

@@ -30,9 +30,9 @@ struct Setting {
 };
 
 struct PlayerState {
-    Setting Sound{Data::SoundSetKey, SettingChangeEvent::kSound};
-    Setting Music{Data::MusicSetKey, SettingChangeEvent::kMusic};
-    Setting Shake{Data::ShakeSetKey, SettingChangeEvent::kShake};
+    Setting _BSoundMute{Data::SoundSetKey, SettingChangeEvent::kSound};
+    Setting _BMusicMute{Data::MusicSetKey, SettingChangeEvent::kMusic};
+    Setting _BShake{Data::ShakeSetKey, SettingChangeEvent::kShake};
     std::optional<UserData> Record;
     bool DayFirstLogin = false;
 };
@@ -44,9 +44,9 @@ PlayerState& Player() {
 }  // namespace
 
 void Data::Init() {
-    Player().Sound.Load();
-    Player().Music.Load();
-    Player().Shake.Load();
+    Player()._BSoundMute.Load();
+    Player()._BMusicMute.Load();
+    Player()._BShake.Load();
     InitData();
 }
 
@@ -92,27 +92,27 @@ bool Data::DayFirstLogin() {
 }
 
 bool Data::BSoundMute() {
-    return Player().Sound.IsMute;
+    return Player()._BSoundMute.IsMute;
 }
 
 bool Data::BMusicMute() {
-    return Player().Music.IsMute;
+    return Player()._BMusicMute.IsMute;
 }
 
 bool Data::BShake() {
-    return Player().Shake.IsMute;
+    return Player()._BShake.IsMute;
 }
 
 void Data::SetBSoundMute(bool isMute) {
-    Player().Sound.Set(isMute);
+    Player()._BSoundMute.Set(isMute);
 }
 
 void Data::SetBMusicMute(bool isMute) {
-    Player().Music.Set(isMute);
+    Player()._BMusicMute.Set(isMute);
 }
 
 void Data::SetBShake(bool isMute) {
-    Player().Shake.Set(isMute);
+    Player()._BShake.Set(isMute);
 }
 
 }  // namespace Game

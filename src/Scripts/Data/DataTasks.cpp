@@ -24,9 +24,9 @@ constexpr int kRandomTasksADay = 3;
 
 struct TaskState {
     // Today's tasks by id. The record's list is only the snapshot that a save takes of them.
-    tsl::ordered_map<int, TaskInfo> TaskDict;
-    // By item.
-    tsl::ordered_map<int, Reward> LastDayRewards;
+    tsl::ordered_map<int, TaskInfo> _TaskDict;
+    // What the last day left unclaimed, by item.
+    tsl::ordered_map<int, Reward> rewards;
     int TaskStage = 0;
     int TaskAllPoint = 0;
 };
@@ -43,11 +43,11 @@ std::vector<Value> ValuesOf(const tsl::ordered_map<int, Value>& map) {
 }
 
 void AddTask(int taskId) {
-    Tasks().TaskDict[taskId] = {.TaskId = taskId};
+    Tasks()._TaskDict[taskId] = {.TaskId = taskId};
 }
 
 void AddLastDayReward(const Reward& reward) {
-    Reward& sum = Tasks().LastDayRewards[reward.Id];
+    Reward& sum = Tasks().rewards[reward.Id];
     sum.Id = reward.Id;
     AddSaturating(sum.Num, reward.Num);
 }
@@ -56,10 +56,10 @@ void AddLastDayReward(const Reward& reward) {
 
 void Data::InitTask() {
     TaskState& tasks = Tasks();
-    tasks.TaskDict.clear();
-    for (const TaskInfo& task : UserData().TaskData.TaskInfo) tasks.TaskDict[task.TaskId] = task;
+    tasks._TaskDict.clear();
+    for (const TaskInfo& task : UserData().TaskData.TaskInfo) tasks._TaskDict[task.TaskId] = task;
     if (DayFirstLogin()) TaskDayRefresh();
-    if (tasks.TaskDict.empty()) InitDailyTask();
+    if (tasks._TaskDict.empty()) InitDailyTask();
 
     tasks.TaskAllPoint = 0;
     for (const TaskRewardStage& stage : Config::TaskRewardStageList()) {
@@ -90,7 +90,7 @@ void Data::InitDailyTask() {
 }
 
 void Data::TaskDayRefresh() {
-    for (const auto& [id, task] : Tasks().TaskDict) {
+    for (const auto& [id, task] : Tasks()._TaskDict) {
         if (task.Status == TaskInfo::kDone)
             std::ranges::for_each(GetTaskReward(GetTaskCfg(task)), AddLastDayReward);
     }
@@ -98,17 +98,17 @@ void Data::TaskDayRefresh() {
     for (std::size_t i = UserData().TaskData.TaskRewardStage; i < stages.size(); ++i) {
         if (TaskCurPoint() >= stages[i].Score) AddLastDayReward(stages[i].Reward);
     }
-    Tasks().TaskDict.clear();
+    Tasks()._TaskDict.clear();
     InitDailyTask();
     UpdateTaskStage();
 }
 
 void Data::UpdateTaskData() {
-    UserData().TaskData.TaskInfo = ValuesOf(Tasks().TaskDict);
+    UserData().TaskData.TaskInfo = ValuesOf(Tasks()._TaskDict);
 }
 
 std::vector<TaskInfo> Data::GetTaskList() {
-    std::vector<TaskInfo> list = ValuesOf(Tasks().TaskDict);
+    std::vector<TaskInfo> list = ValuesOf(Tasks()._TaskDict);
     std::ranges::stable_sort(list, std::greater(),
                              [](const TaskInfo& task) { return GetSortIndex(task.Status); });
     return list;
@@ -128,7 +128,7 @@ std::vector<Reward> Data::GetTaskReward(const DailyTask& cfg) {
 }
 
 void Data::TriggerTask(EConditionType taskType, int value, int exEx) {
-    auto& tasks = Tasks().TaskDict;
+    auto& tasks = Tasks()._TaskDict;
     for (auto entry = tasks.begin(); entry != tasks.end(); ++entry) {
         TaskInfo& task = entry.value();
         if (task.Status != TaskInfo::kRunning || GetTaskCfg(task).TaskConditionType != taskType) continue;
@@ -160,8 +160,8 @@ bool Data::TaskAddValue(TaskInfo& info, int value, int exValue) {
 }
 
 bool Data::FinishTask(int taskId) {
-    auto entry = Tasks().TaskDict.find(taskId);
-    const bool isDone = entry != Tasks().TaskDict.end() && entry->second.Status == TaskInfo::kDone;
+    auto entry = Tasks()._TaskDict.find(taskId);
+    const bool isDone = entry != Tasks()._TaskDict.end() && entry->second.Status == TaskInfo::kDone;
     if (isDone) {
         entry.value().Status = TaskInfo::kClaimed;
         const DailyTask& row = GetTaskCfg(entry->second);
@@ -213,21 +213,21 @@ std::optional<std::vector<Reward>> Data::FinshStageTask(int stage) {
 
 void Data::CheckTaskRed() {
     const bool hasDoneTask = std::ranges::any_of(
-        Tasks().TaskDict, [](const auto& entry) { return entry.second.Status == TaskInfo::kDone; });
+        Tasks()._TaskDict, [](const auto& entry) { return entry.second.Status == TaskInfo::kDone; });
     ReddotMananger::Instance().ChangeValue(kTaskRedKey, hasDoneTask || !HasFinishStage(TaskStage()) ? 1 : 0);
 }
 
 bool Data::HasLastDayReward() {
-    return !Tasks().LastDayRewards.empty();
+    return !Tasks().rewards.empty();
 }
 
 std::vector<Reward> Data::GetLastDayReward() {
-    return ValuesOf(Tasks().LastDayRewards);
+    return ValuesOf(Tasks().rewards);
 }
 
 void Data::FinishLastDayReward() {
     GetAward(GetLastDayReward());
-    Tasks().LastDayRewards.clear();
+    Tasks().rewards.clear();
 }
 
 }  // namespace Game

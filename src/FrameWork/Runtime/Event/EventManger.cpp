@@ -2,15 +2,10 @@
 
 #include "FrameWork/Runtime/Log.h"
 #include "platform/core/TypeOf.h"
-#include "platform/scene/SceneObject.h"
 
 namespace Game {
 
 using namespace platform;
-
-bool EventManger::EventInfo::IsLive() const {
-    return !IsDropped && !GO.IsStale() && (!GO || GO->ActiveSelf()) && HasCallBack();
-}
 
 void EventManger::Listeners::Sweep() {
     if (Walks == 0) std::erase_if(Records, [](const auto& record) { return record->IsDropped; });
@@ -19,19 +14,18 @@ void EventManger::Listeners::Sweep() {
 void EventManger::UnRegister(const SceneObject& go) {
     for (auto& [type, listeners] : _EventDict) {
         for (const auto& record : listeners.Records) {
-            if (record->GO == &go) record->IsDropped = true;
+            if (record->IsBoundTo(go)) record->IsDropped = true;
         }
         listeners.Sweep();
     }
 }
 
-void EventManger::Bind(const std::type_info& type, SceneObject& go, std::unique_ptr<EventInfo> record) {
+void EventManger::Bind(const std::type_info& type, const SceneObject& go, std::unique_ptr<EventInfo> record) {
     auto& records = _EventDict[type].Records;
     if (std::ranges::any_of(records,
-                            [&](const auto& other) { return !other->IsDropped && other->GO == &go; })) {
+                            [&](const auto& other) { return !other->IsDropped && other->IsBoundTo(go); })) {
         return LogDuplicate(go.Name(), type);
     }
-    record->GO = go;
     records.push_back(std::move(record));
 }
 
@@ -51,7 +45,7 @@ void EventManger::Dispatch(const std::type_info& type, const void* e) {
     // By index, since a listener may register others.
     for (std::size_t i = 0; i < walk.List.Records.size(); ++i) {
         EventInfo& record = *walk.List.Records[i];
-        if (record.IsLive()) {
+        if (!record.IsDropped && record.IsLive()) {
             record.Call(e);
         } else {
             record.IsDropped = true;

@@ -12,10 +12,7 @@
 #include "FrameWork/Runtime/Singleton.h"
 #include "platform/core/Delegate.h"
 #include "platform/core/Ref.h"
-
-namespace platform {
-class SceneObject;
-}
+#include "platform/scene/SceneObject.h"
 
 namespace Game {
 
@@ -41,7 +38,7 @@ public:
     // Refused when `go` has one for `T` already.
     template <IEvent T>
     void Register(platform::SceneObject& go, platform::Delegate<T> callBack) {
-        Bind(typeid(T), go, std::make_unique<TypedEventInfo<T>>(std::move(callBack)));
+        Bind(typeid(T), go, std::make_unique<SceneObjectEventInfo<T>>(go, std::move(callBack)));
     }
 
     template <IEvent T>
@@ -63,22 +60,30 @@ public:
 private:
     struct EventInfo {
         virtual ~EventInfo() = default;
-        virtual bool HasCallBack() const = 0;
+        virtual bool IsLive() const = 0;
+        virtual bool IsBoundTo(const platform::SceneObject&) const { return false; }
         virtual void Call(const void* e) const = 0;
-        bool IsLive() const;
 
-        // Empty for a plain listener.
-        platform::Ref<platform::SceneObject> GO;
         bool IsDropped = false;
     };
 
     template <class T>
     struct TypedEventInfo : EventInfo {
         explicit TypedEventInfo(platform::Delegate<T> callBack) : CallBack(std::move(callBack)) {}
-        bool HasCallBack() const override { return static_cast<bool>(CallBack); }
+        bool IsLive() const override { return static_cast<bool>(CallBack); }
         void Call(const void* e) const override { CallBack(*static_cast<const T*>(e)); }
 
         platform::Delegate<T> CallBack;
+    };
+
+    template <class T>
+    struct SceneObjectEventInfo : TypedEventInfo<T> {
+        SceneObjectEventInfo(platform::SceneObject& go, platform::Delegate<T> callBack)
+            : TypedEventInfo<T>(std::move(callBack)), GO(go) {}
+        bool IsLive() const override { return GO && GO->ActiveSelf() && TypedEventInfo<T>::IsLive(); }
+        bool IsBoundTo(const platform::SceneObject& go) const override { return GO.Get() == &go; }
+
+        platform::Ref<platform::SceneObject> GO;
     };
 
     // Dropped records keep their place while a dispatch walks the list, so that it skips nobody.
@@ -97,7 +102,7 @@ private:
         return found == listeners.Records.end() ? nullptr : found->get();
     }
 
-    void Bind(const std::type_info& type, platform::SceneObject& go, std::unique_ptr<EventInfo> record);
+    void Bind(const std::type_info& type, const platform::SceneObject& go, std::unique_ptr<EventInfo> record);
     void Dispatch(const std::type_info& type, const void* e);
     static void LogDuplicate(const std::string& objectName, const std::type_info& type);
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace Game {
 
@@ -16,16 +17,21 @@ public:
     };
 
     // The indices count bytes, and `endIndex` is inclusive.
-    RangeString(const std::string& source, int startIndex, int endIndex);
+    RangeString(std::string source, int startIndex, int endIndex);
 
     bool Equals(const RangeString& other) const;
     bool operator==(const RangeString& other) const { return Equals(other); }
     // Over the UTF-16 code units of the range.
     std::int32_t GetHashCode() const;
-    const std::string& ToString() const { return m_text; }
+    std::string ToString() const { return std::string(Text()); }
 
 private:
-    std::string m_text;
+    std::string_view Text() const;
+
+    std::string m_Source;
+    int m_StartIndex;
+    int m_EndIndex;
+    int m_Length;
     bool m_IsSourceNullOrEmpty;
     mutable std::int32_t m_HashCode = 0;
 };

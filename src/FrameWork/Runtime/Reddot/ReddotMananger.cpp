@@ -74,7 +74,9 @@ void ReddotMananger::MarkDirtyNode(const std::shared_ptr<TreeNode>& node) {
 }
 
 void ReddotMananger::Update() {
-    for (const auto& node : std::exchange(m_DirtyNodes, {})) node->ChangeValue();
+    m_TempDirtyNodes.clear();
+    m_TempDirtyNodes.swap(m_DirtyNodes);
+    for (const auto& node : m_TempDirtyNodes) node->ChangeValue();
 }
 
 }  // namespace Game

@@ -46,6 +46,8 @@ private:
     std::shared_ptr<TreeNode> m_root = std::make_shared<TreeNode>("Root");
     std::unordered_map<std::string, std::shared_ptr<TreeNode>> m_AllNodes;
     std::vector<std::shared_ptr<TreeNode>> m_DirtyNodes;
+    // The nodes being recomputed, while those that they dirty wait for the next frame.
+    std::vector<std::shared_ptr<TreeNode>> m_TempDirtyNodes;
 };
 
 }  // namespace Game

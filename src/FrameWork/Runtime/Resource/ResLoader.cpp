@@ -9,6 +9,14 @@ namespace Game {
 
 using namespace platform;
 
+namespace {
+
+struct LoaderState {
+    std::unique_ptr<IResLoadHelper> _ResLoadHelper = std::make_unique<ResourceLoadHelper>();
+};
+
+}  // namespace
+
 Task<std::string> ResLoader::LoadScene(std::string path) {
     return Helper().LoadScene(std::move(path));
 }
@@ -18,7 +26,7 @@ Ref<SceneObject> ResLoader::Create(const std::string& path, Ref<SceneObject> par
 }
 
 IResLoadHelper& ResLoader::Helper() {
-    return Runtime::Slot<ResourceLoadHelper>();
+    return *Runtime::Slot<LoaderState>()._ResLoadHelper;
 }
 
 const SceneObject& ResLoader::RootOf(const std::string& path) {

@@ -1,11 +1,14 @@
 #include "Scripts/SmallGame/Display/Panel/AutoTipPanel.h"
 
+#include <functional>
+
 #include <fmt/format.h>
 
 #include "FrameWork/Runtime/Audio.h"
 #include "FrameWork/Runtime/Log.h"
 #include "FrameWork/Runtime/Resource/ResLoader.h"
 #include "FrameWork/Runtime/UI/UIManager.h"
+#include "FrameWork/Runtime/UI/Widgets.h"
 #include "Scripts/Config/Config.h"
 #include "Scripts/SmallGame/Display/Panel/MainPanel.h"
 #include "Scripts/SmallGame/Display/Panel/PanelSprites.h"
@@ -13,8 +16,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiRect.h"
-#include "platform/ui/widgets/Image.h"
-#include "platform/ui/widgets/Label.h"
 
 namespace Game {
 
@@ -49,13 +50,12 @@ void AutoTipPanel::ShowReward(std::span<const Reward> rewards) {
 void AutoTipPanel::OnInit() {
     BasePanel::OnInit();
     _UICamera = Object().GetComponentInParent<Canvas>()->WorldCamera();
-    _RewardGroup.Init(
-        GetFObject<FUniversalPanel>("F_RewardItem"),
-        [this](int index, FUniversalPanel& item) { RenderRewardItem(index, item); }, 0);
+    _RewardGroup.Init(GetFObject<FUniversalPanel>("F_RewardItem"),
+                      std::bind_front(&AutoTipPanel::RenderRewardItem, this), 0);
 
     _TipRect = GetFObject<UiRect>("F_TipContent");
     _TipCanvas = _TipRect->GetComponent<CanvasGroup>();
-    _TipTxt = GetFObject<Label>("F_TipTxt");
+    _TipTxt = GetFObject<XText>("F_TipTxt");
     _TipCanvas->SetAlpha(0);
 
     TakeFlyTargets();
@@ -67,7 +67,7 @@ void AutoTipPanel::FlyReward(Vec2 start, Vec2 end, const Images& images) const {
     const Vec2 screenStart = _UICamera->WorldToScreenPoint({start, 0});
     const Vec2 screenEnd = _UICamera->WorldToScreenPoint({end, 0});
     float delay = 0;
-    for (const Ref<Image>& image : images) {
+    for (const Ref<XImage>& image : images) {
         SceneObject& icon = image->Object();
         const SceneObject& space = *icon.Parent();
         icon.SetLocalPosition({ScreenToLocal(space, screenStart), 0});
@@ -124,9 +124,9 @@ void AutoTipPanel::RenderRewardItem(int index, FUniversalPanel& item) {
         Log::Warning(fmt::format("A reward of the unknown item {} is not shown", reward.Id));
         return item.Object().SetActive(false);
     }
-    ResLoader::SwitchSprite(item.GetFObject<Image>("S_Icon"), PanelSprites::kItem, row->IconRes);
-    item.GetFObject<Label>("S_Num")->SetText(fmt::format("×{0}", reward.Num));
-    for (const Ref<Image>& image : FlyingImagesOf(item)) {
+    ResLoader::SwitchSprite(item.GetFObject<XImage>("S_Icon"), PanelSprites::kItem, row->IconRes);
+    item.GetFObject<XText>("S_Num")->SetText(fmt::format("×{0}", reward.Num));
+    for (const Ref<XImage>& image : FlyingImagesOf(item)) {
         image->Object().SetActive(false);
         ResLoader::SwitchSprite(image, PanelSprites::kItem, row->IconRes);
     }
@@ -143,7 +143,7 @@ void AutoTipPanel::RenderRewardItem(int index, FUniversalPanel& item) {
 const AutoTipPanel::Images& AutoTipPanel::FlyingImagesOf(FUniversalPanel& item) {
     Images& images = _FlyDict[&item];
     while (images.size() < kFlyingImages) {
-        images.push_back(item.GetFObject<Image>(fmt::format("S_Item{}", images.size() + 1)));
+        images.push_back(item.GetFObject<XImage>(fmt::format("S_Item{}", images.size() + 1)));
     }
     return images;
 }

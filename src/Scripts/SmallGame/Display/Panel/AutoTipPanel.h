@@ -14,18 +14,19 @@
 namespace platform {
 class Camera;
 class CanvasGroup;
-class Image;
-class Label;
 class UiRect;
 }  // namespace platform
 
 namespace Game {
 
+class XImage;
+class XText;
+
 // Shows the floating tips, and the pop-up of granted rewards whose icons fly to the menu's counters. It is
 // opened once, after the main menu, and stays open; anybody reaches it through the static functions.
 class AutoTipPanel : public BasePanel {
 public:
-    using Images = std::vector<platform::Ref<platform::Image>>;
+    using Images = std::vector<platform::Ref<XImage>>;
 
     // A tip that comes while another shows is dropped.
     static void ShowTip(std::string tip);
@@ -66,7 +67,7 @@ private:
 
     platform::Ref<platform::CanvasGroup> _TipCanvas;
     platform::Ref<platform::UiRect> _TipRect;
-    platform::Ref<platform::Label> _TipTxt;
+    platform::Ref<XText> _TipTxt;
     platform::Tween _TipTween;
 };
 

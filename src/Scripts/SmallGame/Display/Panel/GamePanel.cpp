@@ -4,6 +4,7 @@
 
 #include "FrameWork/Runtime/Audio.h"
 #include "FrameWork/Runtime/UI/UIManager.h"
+#include "FrameWork/Runtime/UI/Widgets.h"
 #include "FrameWork/Runtime/UI/XButton.h"
 #include "Scripts/Client.h"
 #include "Scripts/Data/Data.h"
@@ -24,12 +25,13 @@ void GamePanel::OnInit() {
     BasePanel::OnInit();
     Audio::Instance()->PlayMusic("Sound/Game", 1);
     GetFObject("F_Skill")->SetActive(Data::IsSkillActive());
-    GetFObject<SmallGame::SmallGameSkillItem>("F_SkillContent")->InitSkill(Client::Instance()->GetGame());
+    _SkillItem = GetFObject<SmallGame::SmallGameSkillItem>("F_SkillContent");
+    _SkillItem->InitSkill(Client::Instance()->GetGame());
 
-    BindButton("F_SettingBtn", &OnClickSettingBtn);
+    _SettingBtn = BindButton("F_SettingBtn", &OnClickSettingBtn);
     _SpeedBtn = BindButton("F_SpeedBtn", {this, &GamePanel::OnClickSpeedBtn});
-    _LevelTxt = GetFObject<Label>("F_Level");
-    _WinTxt = GetFObject<Label>("F_WinNum");
+    _LevelTxt = GetFObject<XText>("F_Level");
+    _WinTxt = GetFObject<XText>("F_WinNum");
     ShowSpeed();
     Refresh();
 }

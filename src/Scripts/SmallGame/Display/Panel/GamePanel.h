@@ -2,11 +2,13 @@
 
 #include "FrameWork/Runtime/UI/BasePanel.h"
 
-namespace platform {
-class Label;
+namespace SmallGame {
+class SmallGameSkillItem;
 }
 
 namespace Game {
+
+class XText;
 
 // What lies over a running battle: the level and the win streak, the skill bar, and the buttons for the
 // settings and the speed.
@@ -21,9 +23,11 @@ private:
     void OnClickSpeedBtn();
     void ShowSpeed();
 
+    platform::Ref<SmallGame::SmallGameSkillItem> _SkillItem;
+    platform::Ref<XButton> _SettingBtn;
     platform::Ref<XButton> _SpeedBtn;
-    platform::Ref<platform::Label> _LevelTxt;
-    platform::Ref<platform::Label> _WinTxt;
+    platform::Ref<XText> _LevelTxt;
+    platform::Ref<XText> _WinTxt;
 };
 
 }  // namespace Game

@@ -1,11 +1,15 @@
 #include "Scripts/SmallGame/Display/Panel/MainPanel.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include <fmt/format.h>
 
 #include "FrameWork/Runtime/Audio.h"
 #include "FrameWork/Runtime/UI/UIManager.h"
+#include "FrameWork/Runtime/UI/Widgets.h"
+#include "FrameWork/Runtime/UI/XButton.h"
 #include "Scripts/Client.h"
 #include "Scripts/Config/Config.h"
 #include "Scripts/Data/Data.h"
@@ -20,7 +24,6 @@
 #include "Scripts/SmallGame/Display/Panel/TaskPanel.h"
 #include "Scripts/TimeUtil.h"
 #include "platform/core/NumberText.h"
-#include "platform/ui/widgets/Label.h"
 
 namespace Game {
 
@@ -28,15 +31,16 @@ using namespace platform;
 
 namespace {
 
-constexpr float kCountdownStep = 0.3f;
+constexpr float kCountdownInterval = 0.3f;
 
 bool BattleCostsEnergy() {
     return Data::UserData().Level >= Config::EnergyStartLevel();
 }
 
 std::string TimeToNextEnergy() {
-    const std::int64_t left =
-        std::int64_t{Data::UserData().EnergyTime} + Config::EnergyRecoverTime() - TimeUtil::GetTimeStamp();
+    const std::int64_t due = std::int64_t{Data::UserData().EnergyTime} + Config::EnergyRecoverTime();
+    // After a jump of the clock the point is overdue until the game clock's next steps.
+    const std::int64_t left = std::max<std::int64_t>(due - TimeUtil::GetTimeStamp(), 0);
     return fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60);
 }
 
@@ -52,10 +56,12 @@ void MainPanel::OnInit() {
     BasePanel::OnInit();
     Audio::Instance()->PlayMusic("Sound/Main", 1);
     BindButtons();
-    _GoldNum = GetFObject<Label>("F_GoldNum");
-    _DiamondNum = GetFObject<Label>("F_DiamondNum");
-    _EnergyNum = GetFObject<Label>("F_EnergyNum");
-    _EnergyTimeTxt = GetFObject<Label>("F_EnergyTime");
+    _GoldNum = GetFObject<XText>("F_GoldNum");
+    _DiamondNum = GetFObject<XText>("F_DiamondNum");
+    _EnergyNum = GetFObject<XText>("F_EnergyNum");
+    _CostEnergyTxt = GetFObject<XText>("F_EnergyCost");
+    _NoMoreTxt = GetFObject<XText>("F_NoMore");
+    _EnergyTimeTxt = GetFObject<XText>("F_EnergyTime");
 
     ShowWhatTheLevelAllows();
     RefreshRes();
@@ -71,25 +77,25 @@ void MainPanel::RefreshRes() {
 }
 
 void MainPanel::BindButtons() {
-    BindButton("F_StartBtn", &OnClickStartBtn);
-    BindButton("F_TaskBtn", &OnClickTaskBtn);
-    BindButton("F_SignBtn", &OnClickSignBtn);
-    BindButton("F_ShopBtn", &OnClickShopBtn);
-    BindButton("F_SkillBtn", &OnClickSkillBtn);
-    BindButton("F_SettingBtn", &OnClickSettingBtn);
-    BindButton("F_Gold", &OnGoldAddBtnClick);
-    BindButton("F_Energy", &OnEnergyBtnClick);
-    BindButton("F_Diamond", &OnDiamondBtnClick);
-    BindButton("F_SpinnerBtn", &OnClickSpinnerBtn);
-    BindButton("F_OnlineBtn", &OnClickOnlineBtn);
+    _StartBtn = BindButton("F_StartBtn", &OnClickStartBtn);
+    _TaskBtn = BindButton("F_TaskBtn", &OnClickTaskBtn);
+    _SignBtn = BindButton("F_SignBtn", &OnClickSignBtn);
+    _ShopBtn = BindButton("F_ShopBtn", &OnClickShopBtn);
+    _SkillBtn = BindButton("F_SkillBtn", &OnClickSkillBtn);
+    _SettingBtn = BindButton("F_SettingBtn", &OnClickSettingBtn);
+    _GoldAddBtn = BindButton("F_Gold", &OnGoldAddBtnClick);
+    _EnergyAddBtn = BindButton("F_Energy", &OnEnergyBtnClick);
+    _DiamondBtn = BindButton("F_Diamond", &OnDiamondBtnClick);
+    _SpinnerBtn = BindButton("F_SpinnerBtn", &OnClickSpinnerBtn);
+    _OnlineBtn = BindButton("F_OnlineBtn", &OnClickOnlineBtn);
 }
 
 void MainPanel::ShowWhatTheLevelAllows() {
     const bool hasLevel = Client::HasLevelToPlay();
-    GetFObject("F_EnergyCost")->SetActive(BattleCostsEnergy());
-    GetFObject("F_NoMore")->SetActive(!hasLevel);
-    GetFObject("F_StartBtn")->SetActive(hasLevel);
-    GetFObject("F_SkillBtn")->SetActive(Data::UserData().Level >= Config::SkillUnlockLevel());
+    _CostEnergyTxt->Object().SetActive(BattleCostsEnergy());
+    _NoMoreTxt->Object().SetActive(!hasLevel);
+    _StartBtn->Object().SetActive(hasLevel);
+    _SkillBtn->Object().SetActive(Data::UserData().Level >= Config::SkillUnlockLevel());
 }
 
 Routine MainPanel::EnergyTimeDown() {
@@ -97,7 +103,7 @@ Routine MainPanel::EnergyTimeDown() {
         const bool isCounting = GameManager::Instance()->EnergyTimeDown();
         _EnergyTimeTxt->Object().SetActive(isCounting);
         if (isCounting) _EnergyTimeTxt->SetText(TimeToNextEnergy());
-        co_await WaitSeconds(kCountdownStep);
+        co_await WaitSeconds(kCountdownInterval);
     }
 }
 

@@ -3,11 +3,9 @@
 #include "FrameWork/Runtime/UI/BasePanel.h"
 #include "platform/core/Task.h"
 
-namespace platform {
-class Label;
-}
-
 namespace Game {
+
+class XText;
 
 // The home screen between battles: the player's balances, the way to every other panel, and the button
 // that starts the level already built behind it.
@@ -35,10 +33,24 @@ private:
     static void OnClickSpinnerBtn() {}
     static void OnClickOnlineBtn() {}
 
-    platform::Ref<platform::Label> _GoldNum;
-    platform::Ref<platform::Label> _DiamondNum;
-    platform::Ref<platform::Label> _EnergyNum;
-    platform::Ref<platform::Label> _EnergyTimeTxt;
+    platform::Ref<XButton> _StartBtn;
+    platform::Ref<XButton> _TaskBtn;
+    platform::Ref<XButton> _SignBtn;
+    platform::Ref<XButton> _ShopBtn;
+    platform::Ref<XButton> _SkillBtn;
+    platform::Ref<XButton> _SettingBtn;
+    platform::Ref<XButton> _GoldAddBtn;
+    platform::Ref<XButton> _EnergyAddBtn;
+    platform::Ref<XButton> _DiamondBtn;
+    platform::Ref<XButton> _SpinnerBtn;
+    platform::Ref<XButton> _OnlineBtn;
+
+    platform::Ref<XText> _GoldNum;
+    platform::Ref<XText> _DiamondNum;
+    platform::Ref<XText> _EnergyNum;
+    platform::Ref<XText> _CostEnergyTxt;
+    platform::Ref<XText> _NoMoreTxt;
+    platform::Ref<XText> _EnergyTimeTxt;
 };
 
 }  // namespace Game

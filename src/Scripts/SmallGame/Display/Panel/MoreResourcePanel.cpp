@@ -25,8 +25,7 @@ constexpr int kEnergyPerVideo = 5;
 constexpr float kCountdownInterval = 0.3f;
 
 Routine OpenFor(int resourceId) {
-    Task<Ref<MoreResourcePanel>> showing = UIManager::Instance().Show<MoreResourcePanel>();
-    const Ref<MoreResourcePanel> panel = co_await showing;
+    const Ref<MoreResourcePanel> panel = co_await UIManager::Instance().Show<MoreResourcePanel>();
     panel->SetInfo(resourceId);
 }
 
@@ -76,10 +75,9 @@ void MoreResourcePanel::RefreshView() {
 }
 
 Routine MoreResourcePanel::TimeCountDown() {
-    const auto interval = WaitSeconds(kCountdownInterval);
     for (std::int64_t left = CoolDownLeft(); left > 0; left = CoolDownLeft()) {
         _VideoBtn->Text->SetText(fmt::format("{}s", left));
-        co_await interval;
+        co_await WaitSeconds(kCountdownInterval);
     }
     RefreshView();
 }

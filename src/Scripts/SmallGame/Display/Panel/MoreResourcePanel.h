@@ -18,15 +18,15 @@ public:
     static void ShowGetRes(int resourceId);
 
     void OnInit() override;
-
     void SetInfo(int resourceId);
+
+private:
     void RefreshView();
     platform::Routine TimeCountDown();
     void OnClickVideoBtn();
     void OnVideoResult(bool ret);
     void OnClickCloseBtn() { CloseSelf(); }
 
-private:
     // In seconds; 0 or less once it is over.
     std::int64_t CoolDownLeft() const;
     bool MustWait() const;

@@ -6,6 +6,7 @@
 
 #include "FrameWork/Runtime/Audio.h"
 #include "FrameWork/Runtime/UI/UIManager.h"
+#include "FrameWork/Runtime/UI/Widgets.h"
 #include "Scripts/Ads/AdManager.h"
 #include "Scripts/Client.h"
 #include "Scripts/Data/Data.h"
@@ -13,7 +14,6 @@
 #include "Scripts/SmallGame/Display/Panel/AutoTipPanel.h"
 #include "Scripts/SmallGame/Display/Panel/GamePanel.h"
 #include "Scripts/SmallGame/Display/Panel/MainPanel.h"
-#include "platform/ui/widgets/Label.h"
 
 namespace Game {
 
@@ -28,10 +28,12 @@ constexpr int kWinsPerBonusGold = 3;
 
 void ResultPanel::OnInit() {
     BasePanel::OnInit();
-    BindButton("F_DoubleBtn", {this, &ResultPanel::OnClickDoubleBtn});
-    BindButton("F_ComfirmBtn", {this, &ResultPanel::OnClickComfirmBtn});
-    BindButton("F_ReplayBtn", {this, &ResultPanel::OnClickReplayBtn});
-    BindButton("F_BackBtn", {this, &ResultPanel::OnClickBackBtn});
+    _DoubleBtn = BindButton("F_DoubleBtn", {this, &ResultPanel::OnClickDoubleBtn});
+    _ComfirmBtn = BindButton("F_ComfirmBtn", {this, &ResultPanel::OnClickComfirmBtn});
+    _ReplayBtn = BindButton("F_ReplayBtn", {this, &ResultPanel::OnClickReplayBtn});
+    _BackBtn = BindButton("F_BackBtn", {this, &ResultPanel::OnClickBackBtn});
+    _GoldTxt = GetFObject<XText>("F_GoldNum");
+    _WinGoldTxt = GetFObject<XText>("F_WinGoldNum");
 }
 
 void ResultPanel::SetResult(bool isSuccess) {
@@ -42,8 +44,8 @@ void ResultPanel::SetResult(bool isSuccess) {
     Audio::Instance()->PlaySound("Sound/Success");
     // The bonus counts one win ahead, so it begins with the second in a row.
     const int bonus = Saturate((std::int64_t{Data::UserData().SuccessCount} + 1) / kWinsPerBonusGold);
-    GetFObject<Label>("F_GoldNum")->SetText(fmt::format("+{0}", kBaseGold));
-    GetFObject<Label>("F_WinGoldNum")->SetText(fmt::format("+{0}", bonus));
+    _GoldTxt->SetText(fmt::format("+{0}", kBaseGold));
+    _WinGoldTxt->SetText(fmt::format("+{0}", bonus));
     GetFObject("F_WinGold")->SetActive(bonus > 0);
     _GoldReward = kBaseGold + bonus;
 }

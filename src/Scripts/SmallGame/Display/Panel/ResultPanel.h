@@ -4,6 +4,8 @@
 
 namespace Game {
 
+class XText;
+
 // The end of a battle. After a win the player takes the gold, or twice as much for a video; after a loss
 // they play again or go back to the menu.
 class ResultPanel : public BasePanel {
@@ -21,6 +23,12 @@ private:
     void OnClickReplayBtn();
     void OnClickBackBtn();
 
+    platform::Ref<XButton> _DoubleBtn;
+    platform::Ref<XButton> _ComfirmBtn;
+    platform::Ref<XButton> _ReplayBtn;
+    platform::Ref<XButton> _BackBtn;
+    platform::Ref<XText> _GoldTxt;
+    platform::Ref<XText> _WinGoldTxt;
     int _GoldReward = 0;
 };
 

@@ -13,8 +13,7 @@ using namespace platform;
 namespace {
 
 Routine OpenWith(Delegate<bool> call, std::string title, std::string desc, bool hasCancel) {
-    Task<Ref<SecondPanel>> showing = UIManager::Instance().Show<SecondPanel>();
-    const Ref<SecondPanel> panel = co_await showing;
+    const Ref<SecondPanel> panel = co_await UIManager::Instance().Show<SecondPanel>();
     panel->SetInfo(std::move(call), std::move(title), std::move(desc), hasCancel);
 }
 

@@ -15,12 +15,12 @@ public:
     static void ShowPanel(platform::Delegate<bool> call, std::string title, std::string desc, bool hasCancel);
 
     void OnInit() override;
-
     void SetInfo(platform::Delegate<bool> call, std::string title, std::string desc, bool hasCancel);
+
+private:
     void OnComfirmBtnClick() { Answer(true); }
     void OnCancelBtnClick() { Answer(false); }
 
-private:
     void Answer(bool isConfirmed);
 
     platform::Ref<XButton> _ComfirmBtn;

@@ -14,12 +14,12 @@ class SettingPanel : public BasePanel {
 public:
     void OnInit() override;
 
+private:
     void OnMusicChange(bool b);
     void OnSoundChange(bool b);
     void OnShakeChange(bool b);
     void OnClickCloseBtn() { CloseSelf(); }
 
-private:
     platform::Ref<XToggle> BindToggle(std::string_view name, bool isOn, platform::Delegate<bool> onChange);
 
     platform::Ref<XToggle> _MusicTog;

@@ -14,6 +14,8 @@ public:
     };
 
     void OnInit() override;
+
+private:
     void OnClickCloseBtn() { CloseSelf(); }
 };
 

@@ -12,8 +12,9 @@ namespace Game {
 class SignPanel : public BasePanel {
 public:
     void OnInit() override;
-
     void Refresh();
+
+private:
     void RenderItem(int index, FUniversalPanel& item);
     void OnSignBtnClick();
     void OnDoubleBtnClick();
@@ -23,7 +24,6 @@ public:
     void OnClickCloseBtn() { CloseSelf(); }
     void OnDayRefresh(DayRefreshEvent) { Refresh(); }
 
-private:
     std::vector<int> signReward{20, 30, 35, 40, 45, 50, 70};
     XGroup<FUniversalPanel> _ItemGroup;
     platform::Ref<XButton> _SignBtn;

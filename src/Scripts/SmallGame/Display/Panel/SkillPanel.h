@@ -12,12 +12,12 @@ namespace Game {
 class SkillPanel : public BasePanel {
 public:
     void OnInit() override;
-
     void Refresh();
+
+private:
     void RenderSkillItem(int index, FUniversalPanel& item);
     void OnClickCloseBtn() { CloseSelf(); }
 
-private:
     void Purchase(int index, int price);
 
     std::span<const cfg::tower_game_magic_typeProperty> _SkillCfgs;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "FrameWork/Runtime/UI/Widgets.h"
 #include "FrameWork/Runtime/UI/XButton.h"
 #include "Scripts/Client.h"
 #include "platform/ui/CanvasGroup.h"
@@ -17,6 +18,8 @@ void SmallGameTipPanel::Describe(TypeBuilder<SmallGameTipPanel>& type) {
 void SmallGameTipPanel::OnInit() {
     BasePanel::OnInit();
     Client::Instance()->SetPause(true);
+    m_Title = GetFObject<XText>("F_Title");
+    m_Desc = GetFObject<XText>("F_Tip");
     m_okBtn = BindButton("F_Ok", {this, &SmallGameTipPanel::OnClickBtn});
 }
 

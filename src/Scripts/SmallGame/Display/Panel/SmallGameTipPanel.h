@@ -7,6 +7,8 @@
 
 namespace Game {
 
+class XText;
+
 // The instructions for the first battle, which stands still for as long as this panel exists.
 class SmallGameTipPanel : public BasePanel {
 public:
@@ -29,6 +31,8 @@ private:
     void OnClickBtn() { CloseSelf(); }
 
     platform::Ref<XButton> m_okBtn;
+    platform::Ref<XText> m_Title;
+    platform::Ref<XText> m_Desc;
     int m_Level = 0;
     int m_CurrentGuideIndex = 0;
 };

@@ -8,7 +8,7 @@ void SplashPanel::OnInit() {
     BasePanel::OnInit();
     TapManager& gate = TapManager::Instance();
     gate.Init({this, &SplashPanel::OnTapLogin});
-    BindButton("F_TapLoginBtn", {&gate, &TapManager::Login});
+    _TapLoginBtn = BindButton("F_TapLoginBtn", {&gate, &TapManager::Login});
 }
 
 void SplashPanel::OnTapLogin(bool ret) {

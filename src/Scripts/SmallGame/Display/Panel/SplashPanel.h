@@ -8,7 +8,11 @@ namespace Game {
 class SplashPanel : public BasePanel {
 public:
     void OnInit() override;
+
+private:
     void OnTapLogin(bool ret);
+
+    platform::Ref<XButton> _TapLoginBtn;
 };
 
 }  // namespace Game

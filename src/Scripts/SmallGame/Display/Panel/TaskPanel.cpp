@@ -31,10 +31,6 @@ float Fraction(int part, int whole) {
     return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0;
 }
 
-Reward AwardOf(const cfg::task::DailyTask& row) {
-    return {row.TaskAward.at(0), row.TaskAward.at(1)};
-}
-
 void ShowProgress(const TaskInfo& task, const cfg::task::DailyTask& row, FUniversalPanel& item) {
     const int target = row.TaskConditionValue.at(row.TaskConditionValue.size() > 1 ? 1 : 0);
     // An online-time task does not count its seconds: its value is 1 once they are up.
@@ -46,7 +42,7 @@ void ShowProgress(const TaskInfo& task, const cfg::task::DailyTask& row, FUniver
 }
 
 void ShowAwards(const cfg::task::DailyTask& row, FUniversalPanel& item) {
-    const Reward award = AwardOf(row);
+    const Reward award = Data::GetTaskReward(row).front();
     ResLoader::SwitchSprite(item.GetFObject<XImage>("S_RewardIcon1"), PanelSprites::kItem,
                             Config::Table().TbItem().Get(award.Id).IconRes);
     item.GetFObject<XText>("S_RewardTxt1")->SetText(NumberText::Write(award.Num));
@@ -57,6 +53,7 @@ void ShowStatus(int status, XButton& button) {
     const bool canClaim = status == TaskInfo::kDone;
     ResLoader::SwitchSprite(button.GetComponent<Image>(), PanelSprites::kButton,
                             canClaim ? PanelSprites::kOrangeButton : PanelSprites::kBlueButton);
+    button.Interactable = status != TaskInfo::kClaimed;
     button.Text->SetText(canClaim ? "领取" : status == TaskInfo::kRunning ? "未完成" : "已完成");
 }
 
@@ -132,10 +129,9 @@ void TaskPanel::RenderRewardItem(int index, FUniversalPanel& item) {
 }
 
 Routine TaskPanel::TimeDown() {
-    const auto interval = WaitSeconds(kCountdownInterval);
     while (true) {
         TimeCountDown();
-        co_await interval;
+        co_await WaitSeconds(kCountdownInterval);
     }
 }
 
@@ -146,7 +142,7 @@ void TaskPanel::TimeCountDown() {
 // `Data` judges the task as it is now, which may be further than when its row was drawn.
 void TaskPanel::ClaimTask(int taskId) {
     if (!Data::FinishTask(taskId)) return;
-    AutoTipPanel::ShowReward(AwardOf(Config::Table().TbDailyTask().Get(taskId)));
+    AutoTipPanel::ShowReward(Data::GetTaskReward(Config::Table().TbDailyTask().Get(taskId)));
     Refresh();
 }
 

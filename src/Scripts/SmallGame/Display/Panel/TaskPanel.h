@@ -23,8 +23,9 @@ public:
     static std::string ToTimeString(int time);
 
     void OnInit() override;
-
     void Refresh();
+
+private:
     void RefreshTask();
     void RefershTaskSlider();
     void RenderTaskItem(int index, FUniversalPanel& item);
@@ -34,7 +35,6 @@ public:
     void OnClickCloseBtn() { CloseSelf(); }
     void OnDayRefresh(DayRefreshEvent) { Refresh(); }
 
-private:
     void ClaimTask(int taskId);
     void ClaimStage(int stage);
 
