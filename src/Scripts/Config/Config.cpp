@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "FrameWork/Runtime/Resource/ResLoader.h"
+#include "platform/core/Ascii.h"
 #include "platform/core/JsonReader.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/RecordJson.h"
@@ -47,20 +48,10 @@ int GlobalInt(int id) {
     throw std::runtime_error(fmt::format("Global parameter {} {}", id, problem));
 }
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    for (auto at = text.find(separator); at != std::string_view::npos; at = text.find(separator)) {
-        pieces.push_back(text.substr(0, at));
-        text.remove_prefix(at + 1);
-    }
-    pieces.push_back(text);
-    return pieces;
-}
-
 // Pieces that are no integers are passed over.
-std::vector<int> GetSplitInts(std::string_view text, char separator) {
+std::vector<int> GetSplitInts(std::string_view text, std::string_view split) {
     std::vector<int> values;
-    for (const std::string_view piece : Split(text, separator)) {
+    for (const std::string_view piece : Split(text, split)) {
         if (const std::optional<int> value = NumberText::ParseInt(piece)) values.push_back(*value);
     }
     return values;
@@ -69,8 +60,8 @@ std::vector<int> GetSplitInts(std::string_view text, char separator) {
 // "1_50|2_1" is 50 of item 1, then one of item 2.
 std::vector<Reward> GetAwardList(std::string_view text) {
     std::vector<Reward> rewards;
-    for (const std::string_view piece : Split(text, '|')) {
-        const std::vector<std::string_view> parts = Split(piece, '_');
+    for (const std::string_view piece : Split(text, "|")) {
+        const std::vector<std::string_view> parts = Split(piece, "_");
         const std::optional<int> id = NumberText::ParseInt(parts[0]);
         const std::optional<int> count = parts.size() > 1 ? NumberText::ParseInt(parts[1]) : std::nullopt;
         if (!id || !count)
@@ -84,7 +75,7 @@ std::vector<TaskRewardStage> ReadTaskStages() {
     for (const int id : {kStageScoresId, kStageRewardsId}) {
         if (GlobalText(id).empty()) RejectGlobal(id, "is empty");
     }
-    const std::vector<int> scores = GetSplitInts(GlobalText(kStageScoresId), '_');
+    const std::vector<int> scores = GetSplitInts(GlobalText(kStageScoresId), "_");
     const std::vector<Reward> rewards = GetAwardList(GlobalText(kStageRewardsId));
     if (rewards.size() < scores.size())
         RejectGlobal(kStageRewardsId, "has fewer rewards than there are scores");

@@ -8,7 +8,7 @@ AsynGroupEnumerable::AsynGroupEnumerable(const DicLink& list, int ghz, IGhzCalcu
 bool AsynGroupEnumerable::MoveNext() {
     if (!Enter() || ++m_currentGhz > m_ghz || m_ghzor.IsOverGhz()) return false;
     if (m_ghzor.IsRepeat() && !m_isEnuming) return false;
-    m_ghzor.AddStep();
+    m_ghzor.addStep();
     m_isEnuming = !m_isEnuming || Advance();
     return m_isEnuming;
 }

@@ -7,10 +7,10 @@ namespace ObjE {
 void DicLink::Add(std::shared_ptr<void> item) {
     if (!item || m_dic.contains(item.get())) return;
     auto node = std::make_shared<Node>();
-    node->item = std::move(item);
-    node->previous = m_last;
-    m_dic.emplace(node->item.get(), node);
-    (m_last ? m_last->next : m_first) = node.get();
+    node->Item = std::move(item);
+    node->Previous = m_last;
+    m_dic.emplace(node->Item.get(), node);
+    (m_last ? m_last->Next : m_first) = node.get();
     m_last = node.get();
 }
 
@@ -19,13 +19,13 @@ void DicLink::Remove(const void* item) {
     const auto entry = m_dic.extract(item);
     if (!entry) return;
     Node& node = *entry.mapped();
-    (node.previous ? node.previous->next : m_first) = node.next;
-    (node.next ? node.next->previous : m_last) = node.previous;
-    node.previous = node.next = nullptr;
+    (node.Previous ? node.Previous->Next : m_first) = node.Next;
+    (node.Next ? node.Next->Previous : m_last) = node.Previous;
+    node.Previous = node.Next = nullptr;
 }
 
 void DicLink::Clear() {
-    while (m_first) Remove(m_first->item.get());
+    while (m_first) Remove(m_first->Item.get());
 }
 
 }  // namespace ObjE

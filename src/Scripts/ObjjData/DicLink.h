@@ -11,9 +11,9 @@ namespace ObjE {
 class DicLink {
 public:
     struct Node : std::enable_shared_from_this<Node> {
-        std::shared_ptr<void> item;
-        Node* previous = nullptr;
-        Node* next = nullptr;
+        std::shared_ptr<void> Item;
+        Node* Previous = nullptr;
+        Node* Next = nullptr;
     };
 
     DicLink() = default;

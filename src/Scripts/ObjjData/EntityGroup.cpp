@@ -9,8 +9,8 @@ void EntityGroup::AddEntity(std::shared_ptr<void> entity) {
 }
 
 void EntityGroup::RemoveEntity(const void* entity) {
-    if (m_syncEnumer) m_syncEnumer->CheckChange(entity);
-    for (const auto& cursor : m_asynEnumers) cursor->CheckChange(entity);
+    if (syncEnumer) syncEnumer->CheckChange(entity);
+    for (const auto& cursor : asynEnumers) cursor->CheckChange(entity);
     m_dicLink.Remove(entity);
 }
 
@@ -28,17 +28,17 @@ int EntityGroup::RemoveAllEntity(const Predicate& match) {
 
 void EntityGroup::Clear() {
     m_dicLink.Clear();
-    if (m_syncEnumer) m_syncEnumer->Reset();
-    for (const auto& cursor : m_asynEnumers) cursor->Reset();
+    if (syncEnumer) syncEnumer->Reset();
+    for (const auto& cursor : asynEnumers) cursor->Reset();
 }
 
 std::shared_ptr<GroupEnumerable> EntityGroup::GetEnumerator() {
-    m_syncEnumer = std::make_shared<GroupEnumerable>(m_dicLink);
-    return m_syncEnumer;
+    syncEnumer = std::make_shared<GroupEnumerable>(m_dicLink);
+    return syncEnumer;
 }
 
 AsynGroupEnumerable& EntityGroup::GetAsynEnumerator(int ghz, IGhzCalculator& ghzor) {
-    return *m_asynEnumers.emplace_back(std::make_unique<AsynGroupEnumerable>(m_dicLink, ghz, ghzor));
+    return *asynEnumers.emplace_back(std::make_unique<AsynGroupEnumerable>(m_dicLink, ghz, ghzor));
 }
 
 }  // namespace ObjE

@@ -40,7 +40,7 @@ public:
     template <class T>
     bool TryGetFirst(std::shared_ptr<T>& entity) const {
         const DicLink::Node* first = m_dicLink.First();
-        entity = first ? std::static_pointer_cast<T>(first->item) : nullptr;
+        entity = first ? std::static_pointer_cast<T>(first->Item) : nullptr;
         return first != nullptr;
     }
 
@@ -52,8 +52,8 @@ public:
 private:
     const EntityTags& m_tags;
     DicLink m_dicLink;
-    std::shared_ptr<GroupEnumerable> m_syncEnumer;
-    std::vector<std::unique_ptr<AsynGroupEnumerable>> m_asynEnumers;
+    std::shared_ptr<GroupEnumerable> syncEnumer;
+    std::vector<std::unique_ptr<AsynGroupEnumerable>> asynEnumers;
 };
 
 }  // namespace ObjE

@@ -12,7 +12,7 @@ void IChangeEnumerator::Reset() {
 }
 
 void IChangeEnumerator::CheckChange(const void* item) {
-    if (m_currentNode && m_currentNode->item.get() == item && !StandOn(m_currentNode->previous))
+    if (m_currentNode && m_currentNode->Item.get() == item && !StandOn(m_currentNode->Previous))
         m_isEnuming = false;
 }
 
@@ -21,7 +21,7 @@ bool IChangeEnumerator::Enter() {
 }
 
 bool IChangeEnumerator::Advance() {
-    return StandOn(m_currentNode->next);
+    return StandOn(m_currentNode->Next);
 }
 
 bool IChangeEnumerator::StandOn(DicLink::Node* node) {

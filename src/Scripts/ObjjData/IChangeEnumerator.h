@@ -15,7 +15,7 @@ public:
 
     int Count() const { return m_dicLink.Count(); }
     // Null when the cursor stands on nothing.
-    std::shared_ptr<void> Current() const { return m_currentNode ? m_currentNode->item : nullptr; }
+    std::shared_ptr<void> Current() const { return m_currentNode ? m_currentNode->Item : nullptr; }
 
     virtual bool MoveNext() = 0;
     virtual void Dispose() = 0;

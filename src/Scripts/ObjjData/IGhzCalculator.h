@@ -10,7 +10,7 @@ public:
     // The current pass is not the first of this world update.
     virtual bool IsRepeat() const = 0;
     virtual bool IsOverGhz() const = 0;
-    virtual void AddStep() = 0;
+    virtual void addStep() = 0;
 };
 
 }  // namespace ObjE

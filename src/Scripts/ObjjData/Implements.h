@@ -26,11 +26,11 @@ struct Implements : virtual Bases... {
 // A type under which systems can see an entity, with the way from the entity's address to that
 // part of it.
 struct EntityTag {
-    std::type_index type;
-    void* (*cast)(void* entity);
+    std::type_index Type;
+    void* (*Cast)(void* entity);
 
     std::shared_ptr<void> View(const std::shared_ptr<void>& entity) const {
-        return {entity, cast(entity.get())};
+        return {entity, Cast(entity.get())};
     }
 };
 
@@ -44,7 +44,7 @@ void AppendTags(EntityTags& tags, TypeList<Seen...>);
 
 template <class Entity, class Seen>
 void AppendTag(EntityTags& tags) {
-    if (std::ranges::any_of(tags, [](const EntityTag& tag) { return tag.type == typeid(Seen); })) return;
+    if (std::ranges::any_of(tags, [](const EntityTag& tag) { return tag.Type == typeid(Seen); })) return;
     tags.push_back({typeid(Seen),
                     [](void* entity) -> void* { return static_cast<Seen*>(static_cast<Entity*>(entity)); }});
     if constexpr (requires { typename Seen::Interfaces; })

@@ -15,14 +15,12 @@ ObjWorld::ObjWorld(int ghz) : GHz(ghz) {}
 ObjWorld::~ObjWorld() = default;
 
 void ObjWorld::ClearAllEntity() {
-    for (auto& [type, list] : m_entityGroups) list.Clear();
+    for (const auto& [type, list] : m_entityGroups) list->Clear();
 }
 
 void ObjWorld::Update() {
-    if (!std::exchange(m_isInit, true)) {
-        for (const auto& group : m_systemGroups) group->Init(*this);
-    }
-    for (const auto& group : m_systemGroups) Log::Guard([&] { group->Update(); });
+    if (!std::exchange(isInit, true)) Init();
+    UpdateSync();
     UpdateAsyn();
 }
 
@@ -35,8 +33,12 @@ int ObjWorld::GetPriorityGhzCount(int priority) const {
 }
 
 void ObjWorld::File(const std::shared_ptr<void>& entity, const EntityTags& tags) {
-    EntityGroup* list = FindList(tags.front().type);
-    (list ? *list : AddList(tags)).AddEntity(entity);
+    EntityGroup* list = FindList(tags.front().Type);
+    if (!list) {
+        list = (m_entityGroups[tags.front().Type] = std::make_unique<EntityGroup>(tags)).get();
+        AnalysisEntityTag(*list);
+    }
+    list->AddEntity(entity);
     Trigger(&SystemGroup::Create, entity, tags);
 }
 
@@ -49,7 +51,7 @@ void ObjWorld::Unfile(const std::shared_ptr<void>& entity, std::type_index type)
 
 EntityGroup* ObjWorld::FindList(std::type_index type) {
     const auto found = m_entityGroups.find(type);
-    return found == m_entityGroups.end() ? nullptr : &found->second;
+    return found == m_entityGroups.end() ? nullptr : found->second.get();
 }
 
 void ObjWorld::Register(std::unique_ptr<ObjSystem> system, std::type_index handled) {
@@ -60,28 +62,34 @@ void ObjWorld::Register(std::unique_ptr<ObjSystem> system, std::type_index handl
         const long long total = static_cast<long long>(TotalPriority) + std::max(slicing->Priority(), 1);
         TotalPriority = static_cast<int>(std::clamp<long long>(total, 1, std::numeric_limits<int>::max()));
     }
-    SystemGroup*& group = m_groupsByType[handled];
-    if (!group) group = m_systemGroups.emplace_back(std::make_unique<SystemGroup>(m_ghzCalculator)).get();
+    std::unique_ptr<SystemGroup>& group = m_systemGroups[handled];
+    if (!group) group = std::make_unique<SystemGroup>(m_ghzCalculator);
     group->AddSystem(added);
 }
 
 SystemGroup* ObjWorld::FindGroup(std::type_index handled) const {
-    const auto found = m_groupsByType.find(handled);
-    return found == m_groupsByType.end() ? nullptr : found->second;
+    const auto found = m_systemGroups.find(handled);
+    return found == m_systemGroups.end() ? nullptr : found->second.get();
 }
 
-EntityGroup& ObjWorld::AddList(const EntityTags& tags) {
-    EntityGroup& list = m_entityGroups.try_emplace(tags.front().type, tags).first->second;
-    for (const EntityTag& tag : tags) {
-        if (SystemGroup* group = FindGroup(tag.type)) group->AddEntityGroup(list, tag);
+void ObjWorld::AnalysisEntityTag(EntityGroup& list) {
+    for (const EntityTag& tag : list.Tags()) {
+        if (SystemGroup* group = FindGroup(tag.Type)) group->AddEntityGroup(list, tag);
     }
-    return list;
 }
 
 void ObjWorld::Trigger(Notice notice, const std::shared_ptr<void>& entity, const EntityTags& tags) {
     for (const EntityTag& tag : tags) {
-        if (SystemGroup* group = FindGroup(tag.type)) Log::Guard([&] { (group->*notice)(tag.View(entity)); });
+        if (SystemGroup* group = FindGroup(tag.Type)) Log::Guard([&] { (group->*notice)(tag.View(entity)); });
     }
+}
+
+void ObjWorld::Init() {
+    for (const auto& [type, group] : m_systemGroups) group->Init(*this);
+}
+
+void ObjWorld::UpdateSync() {
+    for (const auto& entry : m_systemGroups) Log::Guard([&] { entry.second->Update(); });
 }
 
 void ObjWorld::UpdateAsyn() {
@@ -90,7 +98,7 @@ void ObjWorld::UpdateAsyn() {
     int last = 0;
     do {
         last = CurrentGhz;
-        for (const auto& group : m_systemGroups) Log::Guard([&] { group->UpdateAsyn(); });
+        for (const auto& entry : m_systemGroups) Log::Guard([&] { entry.second->UpdateAsyn(); });
         m_ghzCalculator.SetIsRepeat(true);
     } while (CurrentGhz > last && CurrentGhz <= GHz);
 }

@@ -4,7 +4,8 @@
 #include <typeindex>
 #include <unordered_map>
 #include <utility>
-#include <vector>
+
+#include <tsl/ordered_map.h>
 
 #include "Scripts/ObjjData/IGhzCalculator.h"
 #include "Scripts/ObjjData/IObjWorld.h"
@@ -65,7 +66,7 @@ private:
         bool IsRepeat() const override { return m_isRepeat; }
         void SetIsRepeat(bool isRepeat) { m_isRepeat = isRepeat; }
         bool IsOverGhz() const override { return m_world.GHz < m_world.CurrentGhz; }
-        void AddStep() override { m_world.MoveNextGhz(); }
+        void addStep() override { m_world.MoveNextGhz(); }
 
     private:
         ObjWorld& m_world;
@@ -81,17 +82,19 @@ private:
 
     void Register(std::unique_ptr<ObjSystem> system, std::type_index handled);
     SystemGroup* FindGroup(std::type_index handled) const;
-    EntityGroup& AddList(const EntityTags& tags);
+    // Attaches a new list to the groups of its type and its interfaces.
+    void AnalysisEntityTag(EntityGroup& list);
     void Trigger(Notice notice, const std::shared_ptr<void>& entity, const EntityTags& tags);
+    void Init();
+    void UpdateSync();
     void UpdateAsyn();
 
     GhzCalculator m_ghzCalculator{*this};
     std::unordered_map<std::type_index, std::unique_ptr<ObjSystem>> m_systems;
-    std::vector<std::unique_ptr<SystemGroup>> m_systemGroups;
-    std::unordered_map<std::type_index, SystemGroup*> m_groupsByType;
-    std::unordered_map<std::type_index, EntityGroup> m_entityGroups;
+    tsl::ordered_map<std::type_index, std::unique_ptr<SystemGroup>> m_systemGroups;
+    tsl::ordered_map<std::type_index, std::unique_ptr<EntityGroup>> m_entityGroups;
     std::unordered_map<std::type_index, std::shared_ptr<void>> m_uniqueDatas;
-    bool m_isInit = false;
+    bool isInit = false;
 };
 
 }  // namespace ObjE

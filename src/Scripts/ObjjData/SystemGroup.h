@@ -27,19 +27,29 @@ public:
     void Destroy(const std::shared_ptr<void>& entity);
 
 private:
-    static constexpr int kInitialShare = 1000;
-
-    template <class Source>
+    template <class T>
     struct Tagged {
-        Source* source;
-        const EntityTag* tag;
+        T* Source;
+        const EntityTag* Tag;
     };
 
-    struct AsynSystemData {
-        UpdateRole* system;
-        const IAsynSystem* slicing;
-        int ghz = kInitialShare;
-        std::vector<Tagged<AsynGroupEnumerable>> cursors = {};
+    // A time-sliced system with its share of the budget and one cursor for each list.
+    class AsynSystemData {
+    public:
+        AsynSystemData(UpdateRole& system, const IAsynSystem& slicing)
+            : m_system(&system), m_slicing(&slicing) {}
+
+        void SetGhz(const ObjWorld& world);
+        void AddEntityGroup(EntityGroup& list, const EntityTag& tag, IGhzCalculator& ghzor);
+        void Update();
+
+    private:
+        static constexpr int kInitialShare = 1000;
+
+        UpdateRole* m_system;
+        const IAsynSystem* m_slicing;
+        int m_ghz = kInitialShare;
+        std::vector<Tagged<AsynGroupEnumerable>> m_aenumers;
     };
 
     IGhzCalculator& m_ghzor;

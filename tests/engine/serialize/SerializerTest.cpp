@@ -6,6 +6,7 @@
 #include "engine/serialize/BytesSerialize.h"
 #include "engine/serialize/EveryKind.h"
 #include "engine/serialize/FFieldInfo.h"
+#include "engine/serialize/FPropertySerialize.h"
 #include "engine/serialize/StringSerialize.h"
 #include "platform/core/TypeRegistry.h"
 #include "support/RuntimeTest.h"
@@ -76,7 +77,7 @@ struct Doubled {
     int half = 0;
 
     static void Describe(TypeBuilder<Doubled>& type) {
-        type.StoredByProperties().Field("half", &Doubled::half);
+        FPropertySerialize(type).Field("half", &Doubled::half);
         type.Property(
             "Whole", [](const Doubled& self) { return self.half * 2; },
             [](Doubled& self, int whole) { self.half = whole / 2; });

@@ -11,13 +11,13 @@ namespace cfg {
 void tower_game_magic_levelAsset::Init() {
     for (const tower_game_magic_levelProperty& row : DataList()) {
         if (GetMaxLevel(row.TowerMagicId) < row.TowerMagicLevel)
-            m_maxLevelDict[row.TowerMagicId] = row.TowerMagicLevel;
+            MaxLevelDict[row.TowerMagicId] = row.TowerMagicLevel;
     }
 }
 
 int tower_game_magic_levelAsset::GetMaxLevel(int skillId) const {
-    const auto found = m_maxLevelDict.find(skillId);
-    return found == m_maxLevelDict.end() ? 0 : found->second;
+    const auto found = MaxLevelDict.find(skillId);
+    return found == MaxLevelDict.end() ? 0 : found->second;
 }
 
 const tower_game_magic_levelProperty* tower_game_magic_levelAsset::GetLevelPro(int skillId, int level) const {

@@ -25,7 +25,7 @@ public:
     std::string GetSkillDesc(const tower_game_magic_typeProperty& config, int level) const;
 
 private:
-    std::unordered_map<int, int> m_maxLevelDict;
+    std::unordered_map<int, int> MaxLevelDict;
 };
 
 }  // namespace cfg

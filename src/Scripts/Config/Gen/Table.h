@@ -30,17 +30,17 @@ public:
 
     // Throws `SerializationError` for a malformed row and `std::invalid_argument` for a repeated id.
     explicit Table(const platform::Json& root) {
-        detail::ForEachRow(root, [this](const platform::Json& node) { m_dataList.emplace_back(node); });
-        for (const R& row : m_dataList) {
-            const bool isNew = m_dataMap.emplace(row.Id, &row).second;
+        detail::ForEachRow(root, [this](const platform::Json& node) { _dataList.emplace_back(node); });
+        for (const R& row : _dataList) {
+            const bool isNew = _dataMap.emplace(row.Id, &row).second;
             if (!isNew) detail::ThrowDuplicateKey(typeid(R), platform::NumberText::Write(row.Id));
         }
     }
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;
 
-    const std::unordered_map<Key, const R*>& DataMap() const { return m_dataMap; }
-    const std::vector<R>& DataList() const { return m_dataList; }
+    const std::unordered_map<Key, const R*>& DataMap() const { return _dataMap; }
+    const std::vector<R>& DataList() const { return _dataList; }
 
     // Throws `std::out_of_range` when there is no such row.
     const R& Get(Key key) const {
@@ -51,20 +51,20 @@ public:
     const R& operator[](Key key) const { return Get(key); }
 
     const R* GetOrDefault(Key key) const {
-        const auto found = m_dataMap.find(key);
-        return found == m_dataMap.end() ? nullptr : found->second;
+        const auto found = _dataMap.find(key);
+        return found == _dataMap.end() ? nullptr : found->second;
     }
 
     void ResolveRef(const Tables& tables) {
-        for (R& row : m_dataList) row.ResolveRef(tables);
+        for (R& row : _dataList) row.ResolveRef(tables);
     }
 
 protected:
-    std::span<R> Rows() { return m_dataList; }
+    std::span<R> Rows() { return _dataList; }
 
 private:
-    std::unordered_map<Key, const R*> m_dataMap;
-    std::vector<R> m_dataList;
+    std::unordered_map<Key, const R*> _dataMap;
+    std::vector<R> _dataList;
 };
 
 }  // namespace cfg

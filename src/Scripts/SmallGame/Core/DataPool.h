@@ -11,24 +11,24 @@ template <class T>
 class DataPool {
 public:
     explicit DataPool(std::function<T()> factoryMethod, std::function<void(T&)> resetMethod = {})
-        : m_factoryMethod(std::move(factoryMethod)), m_resetMethod(std::move(resetMethod)) {}
+        : _factoryMethod(std::move(factoryMethod)), _resetMethod(std::move(resetMethod)) {}
 
     T Get() {
-        if (m_objectPool.empty()) return m_factoryMethod();
-        T object = std::move(m_objectPool.back());
-        m_objectPool.pop_back();
+        if (_objectPool.empty()) return _factoryMethod();
+        T object = std::move(_objectPool.back());
+        _objectPool.pop_back();
         return object;
     }
 
     void Push(T object) {
-        if (m_resetMethod) m_resetMethod(object);
-        m_objectPool.push_back(std::move(object));
+        if (_resetMethod) _resetMethod(object);
+        _objectPool.push_back(std::move(object));
     }
 
 private:
-    std::function<T()> m_factoryMethod;
-    std::function<void(T&)> m_resetMethod;
-    std::vector<T> m_objectPool;
+    std::function<T()> _factoryMethod;
+    std::function<void(T&)> _resetMethod;
+    std::vector<T> _objectPool;
 };
 
 }  // namespace Varnel

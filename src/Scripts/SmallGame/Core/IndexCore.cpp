@@ -27,19 +27,19 @@ void IndexCore::SetIndexs(MatchType type, std::vector<int> indexs) {
     for (const int index : indexs) mask.set(static_cast<std::size_t>(index));
     switch (type) {
         case MatchType::All:
-            m_allOf = {std::move(indexs), mask};
+            _allOfIndexs = {std::move(indexs), mask};
             break;
         case MatchType::Any:
-            m_anyOf = {std::move(indexs), mask};
+            _anyOfIndexs = {std::move(indexs), mask};
             break;
         case MatchType::NoneAny:
-            m_noneOf = {std::move(indexs), mask};
+            _noneOfIndex = {std::move(indexs), mask};
             break;
     }
 }
 
 std::vector<int> IndexCore::GetRelationIndexs() const {
-    const Entity::SlotMask related = m_allOf.Mask | m_anyOf.Mask | m_noneOf.Mask;
+    const Entity::SlotMask related = _allOfIndexs.Mask | _anyOfIndexs.Mask | _noneOfIndex.Mask;
     std::vector<int> indexs;
     for (std::size_t index = 0; index < related.size(); ++index) {
         if (related[index]) indexs.push_back(static_cast<int>(index));
@@ -48,15 +48,15 @@ std::vector<int> IndexCore::GetRelationIndexs() const {
 }
 
 int IndexCore::HandleHash(int hash) const {
-    hash = ApplyHash(hash, m_allOf.Indexs, 3, 53);
-    hash = ApplyHash(hash, m_anyOf.Indexs, 307, 367);
-    return ApplyHash(hash, m_noneOf.Indexs, 647, 683);
+    hash = ApplyHash(hash, _allOfIndexs.Indexs, 3, 53);
+    hash = ApplyHash(hash, _anyOfIndexs.Indexs, 307, 367);
+    return ApplyHash(hash, _noneOfIndex.Indexs, 647, 683);
 }
 
 bool IndexCore::EqualIndexs(const IndexCore& core) const {
-    return EqualIndices(m_allOf.Indexs, core.m_allOf.Indexs) &&
-           EqualIndices(m_anyOf.Indexs, core.m_anyOf.Indexs) &&
-           EqualIndices(m_noneOf.Indexs, core.m_noneOf.Indexs);
+    return EqualIndices(_allOfIndexs.Indexs, core._allOfIndexs.Indexs) &&
+           EqualIndices(_anyOfIndexs.Indexs, core._anyOfIndexs.Indexs) &&
+           EqualIndices(_noneOfIndex.Indexs, core._noneOfIndex.Indexs);
 }
 
 }  // namespace Varnel

@@ -24,8 +24,9 @@ public:
 
     bool Matches(const IEntity& entity) const {
         const Entity::SlotMask filled = entity.FilledSlots();
-        return (filled & m_allOf.Mask) == m_allOf.Mask &&
-               (!m_anyOf.Indexs || (filled & m_anyOf.Mask).any()) && (filled & m_noneOf.Mask).none();
+        return (filled & _allOfIndexs.Mask) == _allOfIndexs.Mask &&
+               (!_anyOfIndexs.Indexs || (filled & _anyOfIndexs.Mask).any()) &&
+               (filled & _noneOfIndex.Mask).none();
     }
 
     // The ids of all three rules, ascending and without repeats.
@@ -40,9 +41,9 @@ private:
         Entity::SlotMask Mask;
     };
 
-    Clause m_allOf;
-    Clause m_anyOf;
-    Clause m_noneOf;
+    Clause _allOfIndexs;
+    Clause _anyOfIndexs;
+    Clause _noneOfIndex;
 };
 
 }  // namespace Varnel

@@ -14,8 +14,7 @@ namespace Varnel {
 // Says which entities belong to a group. Matchers are values: two of one class with the same rules are equal,
 // so a context keeps one group however many matchers ask for it.
 //
-//     contex.GetGroup(GameMatcher::AllOf({GameMatcher::Pos,
-//     GameMatcher::Dir}).NoneOf({GameMatcher::Frozen}));
+//     contex.GetGroup(GameMatcher::AllOf({GameMatcher::Pos}).NoneOf({GameMatcher::Frozen}));
 //
 // AnyOf and NoneOf add a rule to a matcher; CreateAnyOf and CreateNoneOf start a new one with that rule.
 template <class TEntity>

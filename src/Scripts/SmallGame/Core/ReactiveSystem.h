@@ -13,8 +13,7 @@ namespace Varnel {
 // A system that acts, once per update, on the entities its collector gathered since the last one. What its
 // own changes cause to be gathered waits for the next update.
 //
-// A constructor cannot reach an override, so a system builds its collector in a static GetTrigger(contex) and
-// hands it to this base.
+// A constructor cannot reach an override, so a system builds its collector first and hands it to this base.
 template <class TEntity>
 class ReactiveSystem : public IReactiveSystem {
 public:

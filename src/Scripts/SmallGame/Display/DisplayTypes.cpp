@@ -1,5 +1,6 @@
 #include "Scripts/SmallGame/Display/DisplayTypes.h"
 
+#include "Scripts/SmallGame/Battle/IntentUnit/DataContainer.h"
 #include "Scripts/SmallGame/Display/Skill/SmallGameSkillIcon.h"
 #include "Scripts/SmallGame/Display/Skill/SmallGameSkillItem.h"
 #include "Scripts/SmallGame/Display/SmallGameConfig.h"
@@ -12,6 +13,7 @@
 #include "Scripts/SmallGame/Display/View/SmallGameInfoCanvas.h"
 #include "Scripts/SmallGame/Display/View/SoldierViewCtrl.h"
 #include "Scripts/SmallGame/Display/View/TowerViewCtrl.h"
+#include "Scripts/SmallGame/Fix/tower_game_levelAsset.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace SmallGame {
@@ -22,6 +24,8 @@ void RegisterDisplayTypes() {
     TypeRegistry::Add<TowerViewCtrl, SoldierViewCtrl, SmallGameFaceCamera>();
     TypeRegistry::Add<SmallGameSkillItem, SmallGameSkillIcon>();
     TypeRegistry::Add<SmallGameTutorial, TutorialScript, Test::Test>();
+    // The layers below have no other types to register.
+    TypeRegistry::Add<DataContain, ::tower_game_levelAsset>();
 }
 
 }  // namespace SmallGame

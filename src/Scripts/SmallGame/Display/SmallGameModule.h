@@ -69,6 +69,7 @@ public:
     bool IsPause = false;
     bool IsInNovice = false;
     bool IsInMagicGuidance = false;
+    bool m_HasEnter = false;
     bool isLoadInSea = false;
     bool isJumpExitScene = false;
     // The game time of the last start request.
@@ -84,7 +85,7 @@ public:
     int energy = 0;
     std::int64_t energyTime = 0;
 
-    static std::string_view ConfigPath() { return "SmallGame"; }
+    static std::string_view m_configPath() { return "SmallGame"; }
     static int GetFakeRechargeValue() { return 20; }
     Config& SaveConfig() { return m_saveConfig; }
 

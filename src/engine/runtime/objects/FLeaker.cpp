@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/runtime/objects/UnitObject.h"
+#include "platform/core/Ascii.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/Texture.h"
@@ -31,16 +32,6 @@ std::set<std::string> TagsOfLivingObjects() {
         }
     }
     return names;
-}
-
-std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
-    std::vector<std::string_view> pieces;
-    for (std::size_t end; (end = text.find(separator)) != std::string_view::npos;) {
-        pieces.push_back(text.substr(0, end));
-        text.remove_prefix(end + separator.size());
-    }
-    pieces.push_back(text);
-    return pieces;
 }
 
 }  // namespace

@@ -22,32 +22,32 @@ std::size_t Utf16Length(std::string_view text) {
 }  // namespace
 
 void BytesPack::CreateBytes(std::size_t len) {
-    m_byteBuf.clear();
-    m_streamLen = 0;
-    m_position = 0;
+    _ByteBuf.clear();
+    _streamLen = 0;
+    _position = 0;
     Resize(std::max(len, kSlack));
 }
 
 void BytesPack::CreateReadBytes(std::vector<std::uint8_t> buf, std::size_t offset) {
-    m_byteBuf = std::move(buf);
-    m_streamLen = m_byteBuf.size();
-    m_position = offset;
-    m_limit = -1;
+    _ByteBuf = std::move(buf);
+    _streamLen = _ByteBuf.size();
+    _position = offset;
+    _limit = -1;
 }
 
 void BytesPack::StartSerialize() {
-    if (m_byteBuf.empty()) CreateBytes(kFirstSize);
+    if (_ByteBuf.empty()) CreateBytes(kFirstSize);
 }
 
 void BytesPack::Resize(std::size_t len) {
-    m_byteBuf.resize(len);
-    m_limit = static_cast<std::ptrdiff_t>(len - kSlack);
+    _ByteBuf.resize(len);
+    _limit = static_cast<std::ptrdiff_t>(len - kSlack);
 }
 
 void BytesPack::_AutoCheckLen(std::size_t len) {
-    const std::size_t need = m_streamLen + len;
-    if (std::cmp_less_equal(need, m_limit)) return;
-    if (m_limit < 0) throw SerializeError("The pack has no buffer to write to");
+    const std::size_t need = _streamLen + len;
+    if (std::cmp_less_equal(need, _limit)) return;
+    if (_limit < 0) throw SerializeError("The pack has no buffer to write to");
     Resize(need + std::max(need, kSlack));
 }
 
@@ -55,7 +55,7 @@ template <class Unsigned>
 void BytesPack::PushBits(Unsigned bits) {
     _AutoCheckLen(0);
     for (std::size_t i = 0; i < sizeof(bits); ++i)
-        m_byteBuf[m_streamLen++] = static_cast<std::uint8_t>(bits >> (8 * i));
+        _ByteBuf[_streamLen++] = static_cast<std::uint8_t>(bits >> (8 * i));
 }
 
 void BytesPack::PushByte(std::string_view, std::uint8_t value) {
@@ -82,20 +82,16 @@ void BytesPack::PushString(std::string_view, std::string_view value) {
 void BytesPack::PushBytes(std::span<const std::uint8_t> bytes) {
     _AutoCheckLen(sizeof(std::int32_t) + bytes.size());
     PushInt({}, static_cast<int>(bytes.size()));
-    std::ranges::copy(bytes, m_byteBuf.data() + m_streamLen);
-    m_streamLen += bytes.size();
+    std::ranges::copy(bytes, _ByteBuf.data() + _streamLen);
+    _streamLen += bytes.size();
 }
 
-std::span<const std::uint8_t> BytesPack::Take(std::size_t count) {
-    if (count > Remaining()) throw SerializeError("A read runs past the end of the data");
-    m_position += count;
-    return Data().subspan(m_position - count, count);
-}
-
-std::span<const std::uint8_t> BytesPack::TakeCounted() {
-    const int count = PopInt({});
+std::span<const std::uint8_t> BytesPack::Take(int count) {
     if (count < 0) throw SerializeError("A count of bytes is negative");
-    return Take(static_cast<std::size_t>(count));
+    const auto size = static_cast<std::size_t>(count);
+    if (size > Remaining()) throw SerializeError("A read runs past the end of the data");
+    _position += size;
+    return Data().subspan(_position - size, size);
 }
 
 template <class Unsigned>
@@ -130,12 +126,12 @@ std::int64_t BytesPack::PopLong(std::string_view) {
 }
 
 std::string BytesPack::PopString(std::string_view) {
-    const std::span<const std::uint8_t> bytes = TakeCounted();
+    const std::span<const std::uint8_t> bytes = Take(PopInt({}));
     return platform::ValidUtf8({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
-std::vector<std::uint8_t> BytesPack::PopBytes() {
-    const std::span<const std::uint8_t> bytes = TakeCounted();
+std::vector<std::uint8_t> BytesPack::_PopByteArray(int count) {
+    const std::span<const std::uint8_t> bytes = Take(count);
     return {bytes.begin(), bytes.end()};
 }
 

@@ -23,15 +23,16 @@ public:
     // Makes this a pack for reading the given bytes from `offset` on.
     void CreateReadBytes(std::vector<std::uint8_t> buf, std::size_t offset);
 
-    bool IsOver() const { return m_position >= m_streamLen; }
+    bool IsOver() const { return _position >= _streamLen; }
     // The whole buffer, of which the first `GetStreamLen` bytes are data.
-    const std::vector<std::uint8_t>& GetStream() const { return m_byteBuf; }
-    std::size_t GetStreamLen() const { return m_streamLen; }
-    std::span<const std::uint8_t> Data() const { return {m_byteBuf.data(), m_streamLen}; }
+    const std::vector<std::uint8_t>& GetStream() const { return _ByteBuf; }
+    std::size_t GetStreamLen() const { return _streamLen; }
+    std::span<const std::uint8_t> Data() const { return {_ByteBuf.data(), _streamLen}; }
 
     // A count, then that many bytes.
     void PushBytes(std::span<const std::uint8_t> bytes);
-    std::vector<std::uint8_t> PopBytes();
+    std::vector<std::uint8_t> PopBytes() { return _PopByteArray(PopInt({})); }
+    std::vector<std::uint8_t> _PopByteArray(int count);
 
     void StartSerialize() override;
     void PushArrayHead(int len) override { PushInt({}, len); }
@@ -58,16 +59,15 @@ private:
     void PushBits(Unsigned bits);
     template <class Unsigned>
     Unsigned PopBits();
-    std::span<const std::uint8_t> Take(std::size_t count);
-    std::span<const std::uint8_t> TakeCounted();
-    std::size_t Remaining() const { return IsOver() ? 0 : m_streamLen - m_position; }
+    std::span<const std::uint8_t> Take(int count);
+    std::size_t Remaining() const { return IsOver() ? 0 : _streamLen - _position; }
 
-    std::vector<std::uint8_t> m_byteBuf;
-    std::size_t m_streamLen = 0;
-    std::size_t m_position = 0;
+    std::vector<std::uint8_t> _ByteBuf;
+    std::size_t _streamLen = 0;
+    std::size_t _position = 0;
     // The fill level above which a write grows the buffer first. The slack beyond it holds any scalar, so
     // that writing one takes a single comparison. It is negative while the pack cannot be written.
-    std::ptrdiff_t m_limit = -1;
+    std::ptrdiff_t _limit = -1;
 };
 
 }  // namespace Kesmer

@@ -20,8 +20,8 @@ TEST_F(TowerGrowth, TheRateFollowsCampAndBuffs) {
         int Camp;
         float PlayerBuff, EnemyBuff, Magic, Rate;
     } cases[] = {
-        {0, 0.2F, 0.2F, 1, 0},  {1, 0.2F, 9, 0, 0.12F}, {1, 0, 0, 0.5F, 0.15F},
-        {2, 9, 0.2F, 9, 0.12F}, {1, 0, 0, -1, 0.1F},
+        {0, 0.2f, 0.2f, 1, 0},  {1, 0.2f, 9, 0, 0.12f}, {1, 0, 0, 0.5f, 0.15f},
+        {2, 9, 0.2f, 9, 0.12f}, {1, 0, 0, -1, 0.1f},
     };
     for (const auto& row : cases) {
         Start({{row.Camp, 2}});
@@ -37,7 +37,7 @@ TEST_F(TowerGrowth, TheRateFollowsCampAndBuffs) {
 TEST_F(TowerGrowth, ExperienceGrowsOnlyWhileTheTowerHasNoRoad) {
     Start({{}, {}});
     Tower(1).SetExp(10);
-    Tower(1).SetCreateExp(0, 0.5F);
+    Tower(1).SetCreateExp(0, 0.5f);
     Tick(20);
     EXPECT_EQ(ExpOf(1), 20);
 
@@ -246,7 +246,7 @@ TEST_F(Combat, ASoldierArrivesNearItsTargetOrPastIt) {
     } cases[] = {{kFoot, 2, 46}, {kSwift, 2, 2}, {kFoot, 1, 1}};
     for (const auto& row : cases) {
         Start({{}, {}});
-        Send(row.Kind, kPlayerCamp, 1, row.Target, -0.01F);
+        Send(row.Kind, kPlayerCamp, 1, row.Target, -0.01f);
         while (Soldiers().Count() > 0 && Now() < 99) Tick();
         EXPECT_EQ(Now(), row.Ticks) << &row - cases;
     }
@@ -268,9 +268,9 @@ TEST_F(Combat, BothBlowsOfADuelLandAndOnlyTheFallenPlayTheirDeath) {
 
 TEST_F(Combat, SoldiersFightOneEnemyOfTheirOwnRoadEachTick) {
     Start({{}, {2}, {2}});
-    const std::vector soldiers{&Send(kTough, 1, 1, 2, 0.5F), &Send(kTough, 1, 1, 2, 0.5F),
-                               &Send(kTough, 2, 2, 1, 0.5F), &Send(kTough, 2, 2, 1, 0.2F),
-                               &Send(kTough, 2, 3, 1, 1.5F)};
+    const std::vector soldiers{&Send(kTough, 1, 1, 2, 0.5f), &Send(kTough, 1, 1, 2, 0.5f),
+                               &Send(kTough, 2, 2, 1, 0.5f), &Send(kTough, 2, 2, 1, 0.2f),
+                               &Send(kTough, 2, 3, 1, 1.5f)};
     const auto health = [&] {
         std::vector<float> values;
         for (const GameEntity* soldier : soldiers) values.push_back(soldier->HealCom()->CurHeal);
@@ -311,7 +311,7 @@ TEST_F(Combat, AnArrivalReinforcesBesiegesOrCaptures) {
         Start({{}, {row.Camp, row.Level}});
         Tower(2).SetExp(45);
         Tower(2).SetIsFrozen(row.IsFrozen);
-        Info(2).Buff.BuffDefenseVal = 0.5F;
+        Info(2).Buff.BuffDefenseVal = 0.5f;
         SendToGate(kPlayerCamp, 1, 2);
         Tick();
         EXPECT_EQ(std::tuple(CampOf(2), LevelOf(2), Tower(2).ExpCom()->Exp, Info(2).LastAttackFlag),
@@ -334,7 +334,7 @@ TEST_F(Combat, TopLevelTowersPassASoldierOnTwice) {
         EXPECT_EQ(Contex().GetInfo(soldier).Unit, Info(1).Unit);
         Tick(2);
     }
-    EXPECT_EQ(uids.size(), 3U);
+    EXPECT_EQ(uids.size(), 3u);
     EXPECT_EQ(Soldiers().Count(), 0);
     EXPECT_EQ(ExpOf(4), 7);
 }
@@ -358,7 +358,7 @@ TEST_F(Magic, AFreezeCutsAllRoadsAndStopsGrowthUntilTheTickAfterItsEnd) {
     TakeReports();
     TakeInfos();
 
-    MagicIntent::StopAll({"9", "1"}, 2.5F);
+    MagicIntent::StopAll({"9", "1"}, 2.5f);
     Tick();
     EXPECT_THAT(TakeReports(), ElementsAre("-1>2", "-1>3", "-4>1"));
     EXPECT_THAT(RoadsOf(4), IsEmpty());
@@ -374,7 +374,7 @@ TEST_F(Magic, AFreezeCutsAllRoadsAndStopsGrowthUntilTheTickAfterItsEnd) {
 }
 
 TEST_F(Magic, LevelMagicIsTruncatedAndClampedAndLeavesTheExperience) {
-    for (const auto& [change, level] : {std::pair{1.0F, 4}, {-9.0F, 1}, {0.9F, 3}, {1e30F, 5}}) {
+    for (const auto& [change, level] : {std::pair{1.0f, 4}, {-9.0f, 1}, {0.9f, 3}, {1e30f, 5}}) {
         Start({{0, 3}});
         Tower(1).SetExp(20);
         MagicIntent::SetLevel({"1"}, change);
@@ -408,9 +408,9 @@ TEST_F(Magic, ALaterValueReplacesTheEarlierAndTheFirstTimerEndsIt) {
     MagicIntent::AddSpeed({"1"}, 1000, 1000, 0);
     MagicIntent::SetDefense({"1"}, 1000, 0);
     MagicIntent::AddSpeed({"1"}, 5000, 2500, 60);
-    MagicIntent::SetDefense({"1"}, 7500, 1e30F);
+    MagicIntent::SetDefense({"1"}, 7500, 1e30f);
     Tick();
-    EXPECT_THAT(values(), ElementsAre(0.5F, 0.25F, 0.75F));
+    EXPECT_THAT(values(), ElementsAre(0.5f, 0.25f, 0.75f));
     Tick();
     EXPECT_THAT(values(), ElementsAre(0, 0, 0));
     EXPECT_EQ(ContexExtension::GetCurBuffSameTarget(Contex(), "1").Count(), 3);

@@ -59,9 +59,9 @@ TEST_F(BattleDriver, TheFunctionKeysChangeTheStepWithinBoundsForOneBattle) {
     press(Key::F1, 1);
     EXPECT_EQ(TicksInFrame(0.11), 8);
     press(Key::F1, 200);
-    EXPECT_EQ(TimeUtils::FrameTime(), 0.025F / 64);
+    EXPECT_EQ(TimeUtils::FrameTime(), 0.025f / 64);
     press(Key::F2, 200);
-    EXPECT_EQ(TimeUtils::FrameTime(), 0.025F * 64);
+    EXPECT_EQ(TimeUtils::FrameTime(), 0.025f * 64);
 
     Start({{}});
     EXPECT_EQ(TicksInFrame(0.11), 4);
@@ -74,15 +74,57 @@ TEST_F(BattleDriver, TearDownEmptiesTheOldBattleAndGivesAFreshOne) {
 
     server.Clear();
     server.Clear();
-    TimeUtils::SetFrameTime(0.01F);
+    TimeUtils::SetFrameTime(0.01f);
     Step();
     server.Update();
 
-    EXPECT_EQ(old->Game().GetEntitys().size(), 0U);
+    EXPECT_EQ(old->Game().GetEntitys().size(), 0u);
     EXPECT_EQ(IntentExtension::Order(old->Intent()).OrderCount(), 0);
     EXPECT_NE(&Contex(), &old->Game());
     EXPECT_FALSE(ContexExtension::HasCurUIDEntity(Contex(), "1"));
     EXPECT_EQ(Contex().CreateEntity().CreateID(), 0);
+}
+
+TEST_F(BattleDriver, ABattleThatAnotherServerToreDownStandsStill) {
+    Start({{}, {}});
+    SmallGameServer other;
+    EXPECT_THROW(other.Init(SoldierViews::None), std::logic_error);
+    Tick();
+    EXPECT_EQ(Now(), 1);
+
+    Contexs::Ins().Clear();
+    other.Init(SoldierViews::None);
+    Tick();
+    EXPECT_EQ(Now(), 0);
+}
+
+TEST_F(BattleDriver, TheDisplayCannotTearTheBattleDownInTheMiddleOfATick) {
+    struct Quitter : NullBattleDisplay {
+        SmallGameServer* Server = nullptr;
+
+        void ChangeTowerCamp(const std::shared_ptr<UnitData>&, int) override { Server->Clear(); }
+    } quitter;
+    quitter.Server = &server;
+    Start({{}});
+    Level().manager = quitter;
+
+    EXPECT_THROW(Tick(), std::logic_error);
+    server.Clear();
+    EXPECT_EQ(Contex().Time(), nullptr);
+}
+
+TEST_F(BattleDriver, WithoutADisplayLinksAreDroppedAndCampChangesAreLogged) {
+    Start({{}, {}});
+    Tick();
+    TakeInfos();
+    Level().manager = nullptr;
+    InputOrder::Link("1", "2");
+    Tower(2).SetFlag(2);
+    Tick();
+
+    EXPECT_THAT(RoadsOf(1), IsEmpty());
+    EXPECT_THAT(TakeInfos(), ElementsAre("False True"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("小游戏Manager为空"));
 }
 
 TEST_F(BattleDriver, StartUpTakesTheBuffsFromTheModuleOrTheTutorial) {
@@ -101,9 +143,9 @@ TEST_F(BattleDriver, StartUpTakesTheBuffsFromTheModuleOrTheTutorial) {
     NoviceIntent tutorial;
     tutorial.Level = 1;
     Start({{2}}, tutorial);
-    EXPECT_FLOAT_EQ(Buffs().GetMyUpBuff(), 1.7F);
+    EXPECT_FLOAT_EQ(Buffs().GetMyUpBuff(), 1.7f);
     EXPECT_FLOAT_EQ(Buffs().GetAllBuff(), 2);
-    EXPECT_FLOAT_EQ(Buffs().GetEnemyBuff(), 1.2F);
+    EXPECT_FLOAT_EQ(Buffs().GetEnemyBuff(), 1.2f);
     EXPECT_EQ(ContexExtension::GetCurFlagEntity(Contex(), 2).Count(), 1) << "the tower, and no controller";
 }
 
@@ -156,7 +198,7 @@ protected:
 TEST_F(Opponents, OnlyTowersJoinTheBattleAndOnlyOpponentsGetAnAI) {
     Start({{1}, {2}, {0}, {2}, {3, 0, 101}});
     EXPECT_EQ(Level().TowerCount, 4);
-    EXPECT_EQ(Contex().GetEntitys().size(), 1U + 4 + 3);
+    EXPECT_EQ(Contex().GetEntitys().size(), 1u + 4 + 3);
     EXPECT_EQ(Controllers().GetSingleEntity()->FlagCom()->FlagType, 2);
 }
 
@@ -171,14 +213,14 @@ TEST_F(Opponents, RoadsAreValuedByCampKindLevelAndExistingRoads) {
         Texts Targets;
         float Plain, Variant;
     } cases[] = {
-        {{}, 0.225F, 0.225F},       {{"2"}, 0.56F, 0.56F},  // A friend.
-        {{"3"}, 0.12F, 0.186F},                             // A friend at the top, with two roads.
-        {{"4"}, 0.56F, 0.5853F},                            // A neutral tower.
-        {{"5"}, 1.11F, 1.22F},                              // An enemy of a weak kind.
-        {{"6"}, 0.41F, 0.41F},                              // A friend with a road to this tower.
-        {{"7"}, 0.615F, 0.6755F},                           // An enemy with a road to this tower.
-        {{"8"}, 0.615F, 0.643435F},                         // A road that stands.
-        {{"2", "5"}, 3.32F, 3.54F}, {{"2", "4", "5", "6"}, 0.04F, 0.04F},
+        {{}, 0.225f, 0.225f},       {{"2"}, 0.56f, 0.56f},  // A friend.
+        {{"3"}, 0.12f, 0.186f},                             // A friend at the top, with two roads.
+        {{"4"}, 0.56f, 0.5853f},                            // A neutral tower.
+        {{"5"}, 1.11f, 1.22f},                              // An enemy of a weak kind.
+        {{"6"}, 0.41f, 0.41f},                              // A friend with a road to this tower.
+        {{"7"}, 0.615f, 0.6755f},                           // An enemy with a road to this tower.
+        {{"8"}, 0.615f, 0.643435f},                         // A road that stands.
+        {{"2", "5"}, 3.32f, 3.54f}, {{"2", "4", "5", "6"}, 0.04f, 0.04f},
     };
     for (const auto& row : cases) {
         EXPECT_NEAR(plain.GetOutExp(Contex(), &Tower(1), row.Targets), row.Plain, 1e-5) << &row - cases;
@@ -233,10 +275,10 @@ TEST_F(Opponents, TheReactionTimeComesFromTheStageThenTheSpeedThenADefault) {
     cfg::tower_game_stage_summaryProperty stage;
     Level().pro = &stage;
     TakeInfos();
-    for (const auto& [stageTime, speed] : {std::pair{30, 1.0F}, {0, 1.0F}, {0, 0.0F}}) {
+    for (const auto& [stageTime, speed] : {std::pair{30, 1.0f}, {0, 1.0f}, {0, 0.0f}}) {
         stage.AiReactTime = stageTime;
         Level().Speed = speed;
-        const OstrunAICore core(Contexs::Server(), 2, Controllers(), 0.875F);
+        const OstrunAICore core(Contexs::Server(), 2, Controllers(), 0.875f);
     }
     EXPECT_THAT(TakeInfos(), ElementsAre("SetMax:26", "SetMax:0", "SetMax:87"));
 }
@@ -306,12 +348,12 @@ private:
         // Now and then a tower that does not exist.
         const std::string a = std::to_string(chance.Range(0, kTowers + 1));
         const std::string b = std::to_string(chance.Range(0, kTowers + 1));
-        if (chance.Chance(0.2F)) InputOrder::Link(a, b);
-        if (chance.Chance(0.1F)) InputOrder::Break(a, b);
-        if (chance.Chance(0.005F)) MagicIntent::StopAll({a, b}, 1);
-        if (chance.Chance(0.02F)) MagicIntent::AddSpeed({a}, 5000, 5000, 2);
-        if (chance.Chance(0.02F)) MagicIntent::SetDefense({a}, 5000, 2);
-        if (chance.Chance(0.03F)) MagicIntent::SetLevel({a}, static_cast<float>(chance.Range(-6, 7)));
+        if (chance.Chance(0.2f)) InputOrder::Link(a, b);
+        if (chance.Chance(0.1f)) InputOrder::Break(a, b);
+        if (chance.Chance(0.005f)) MagicIntent::StopAll({a, b}, 1);
+        if (chance.Chance(0.02f)) MagicIntent::AddSpeed({a}, 5000, 5000, 2);
+        if (chance.Chance(0.02f)) MagicIntent::SetDefense({a}, 5000, 2);
+        if (chance.Chance(0.03f)) MagicIntent::SetLevel({a}, static_cast<float>(chance.Range(-6, 7)));
     }
 
     static void CheckEntities() {
@@ -352,7 +394,7 @@ TEST_F(RandomBattle, KeepsItsInvariantsAndRepeatsBitForBit) {
     EXPECT_NE(PlayBattle(2), first);
     EXPECT_EQ(PlayBattle(1), first) << "though the pools now hold the components of other battles";
     // The same in every kind of build. A deliberate change of the rules changes it.
-    EXPECT_EQ(first, 5272779245130339510U);
+    EXPECT_EQ(first, 5272779245130339510u);
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ protected:
 
     // One that arrives in the next tick.
     static GameEntity& SendToGate(int camp, int from, int to) {
-        return Send(kFoot, camp, from, to, static_cast<float>(std::abs(to - from)) - 0.1F);
+        return Send(kFoot, camp, from, to, static_cast<float>(std::abs(to - from)) - 0.1f);
     }
 
     // The reports to the display since the last take: "+1>2" for a road laid, "-1>2" for one broken.

@@ -103,9 +103,9 @@ TEST(SeededGenerator, BoundedDrawsMatchKnownValues) {
     }
     EXPECT_THAT(draws, ElementsAre(0, 0, 5, 7, 478, 314447087, 677675436, 184135245, 425474944));
     EXPECT_EQ(random.Range(-5, 5), 2);
-    EXPECT_EQ(random.Range(-0.5F, 1.5F), 0.421F);
+    EXPECT_EQ(random.Range(-0.5f, 1.5f), 0.421f);
     EXPECT_EQ(random.NextLong(), -1849135647554627033);
-    EXPECT_EQ(random.NextFloat(), 2891104 / 16777216.0F);
+    EXPECT_EQ(random.NextFloat(), 2891104 / 16777216.0f);
     EXPECT_EQ(JRandom::BitTo(-1, 60), 15);
 }
 
@@ -155,7 +155,7 @@ TEST_F(BattleModule, StagesFallBackOnTheDefaultPlan) {
 
     EXPECT_TRUE(campaign.SetLoadNormalLevel());
     EXPECT_EQ(campaign.GetMustRunWaveID(), 2);
-    EXPECT_EQ(branch.GetSpecialReward(7)->size(), 2U);
+    EXPECT_EQ(branch.GetSpecialReward(7)->size(), 2u);
     EXPECT_THAT((std::vector{branch.GetNormalLevelTitle(1), branch.GetNormalSubtTitle(1),
                              branch.GetNormalSubtTitle(2), branch.GetSpecialLevelTitle(7)}),
                 ElementsAre("特殊战", "二级标题", "", "塔楼战"));

@@ -161,7 +161,7 @@ TEST_F(EntityCore, MisuseIsLoggedOrThrownAndChangesNothing) {
     EXPECT_THROW(entity.HasComponent(-1), std::out_of_range);
     EXPECT_THROW(entity.GetComponent<DerivedValue>(0), std::bad_cast);
     EXPECT_THROW(world.GetGroup(Match::AllOf({0, kKinds})), std::out_of_range);
-    EXPECT_EQ(entity.FilledSlots().count(), 1U);
+    EXPECT_EQ(entity.FilledSlots().count(), 1u);
 
     world.OnEntityWillBeDestory.Add([](IContex&, Entity& dying) { dying.Destory(); });
     entity.Destory();
@@ -313,7 +313,7 @@ TEST_F(EntityCore, ASnapshotOutlivesChangesThatALiveWalkRefuses) {
     };
     EXPECT_THROW(removeWhileWalking(), std::logic_error);
 
-    EXPECT_EQ(group.GetEntitys().size(), 2U);
+    EXPECT_EQ(group.GetEntitys().size(), 2u);
     EXPECT_THAT(Ids(before), ElementsAre(0, 1, 2));
 }
 
@@ -495,7 +495,7 @@ std::vector<std::vector<int>> PlayRandomChanges() {
 
     platform::Random random(7);
     for (int step = 1; step <= 3000 && !testing::Test::HasFailure(); ++step) {
-        if (living.empty() || random.Chance(0.12F)) living.push_back(&world.CreateEntity());
+        if (living.empty() || random.Chance(0.12f)) living.push_back(&world.CreateEntity());
         Entity& entity = *living[random.Range(0, static_cast<int>(living.size()))];
         const int oldKey = entity.HasComponent(0) ? KeyOf(entity, nullptr) : -1;
         const int action = random.Range(0, 10);

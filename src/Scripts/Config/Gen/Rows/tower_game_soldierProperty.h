@@ -11,7 +11,7 @@ struct tower_game_soldierProperty : Row<tower_game_soldierProperty, -1354448224>
     int Id = 0;
     std::string SoldierName;
     int SoldierType = 0;
-    // Hundredths of a world unit a tick. From 20 on a soldier can step over its target.
+    // Hundredths of a world unit a tick.
     float SoldierSpeed = 0;
     // The experience a soldier gives to a friendly tower, and takes from another.
     int SoldierReplenishPower = 0;

@@ -22,19 +22,24 @@
 
 namespace SmallGame {
 
-GameServerFeature::GameServerFeature(const std::shared_ptr<IContexHelp>& help, SoldierViews views) {
-    Add<CreateInitSystem, LevelUpSystem>(help);
-    Add<MoveTargetSystem, CreateSoldierSystem, DealMoveEndSystem, CheckAttackSystem, DealBattleSystem>(help);
+GameServerFeature::GameServerFeature(const std::shared_ptr<IContexHelp>& help, SoldierViews views)
+    : m_help(help) {
+    Add<CreateInitSystem, LevelUpSystem>();
+    Add<MoveTargetSystem, CreateSoldierSystem, DealMoveEndSystem, CheckAttackSystem, DealBattleSystem>();
 
     // Every road order given up to here, by a capture, an AI or a freeze, acts in the same tick.
-    Add<RandomAISystem, OstrunAISystem, MagicCreateSystem, MagicDealSystem>(help);
-    Add<TowerOrderSystem, LinkTowerSystem>(help);
+    Add<RandomAISystem, OstrunAISystem, MagicCreateSystem, MagicDealSystem>();
+    Add<TowerOrderSystem, LinkTowerSystem>();
 
     // The display sees the outcome of all rules, and the entities that are about to go.
-    if (views == SoldierViews::Shown) Add<CreateRenderSystem, RenderPosSystem>(help);
-    Add<RenderLevelSystem, RenderFlagSystem>(help);
+    if (views == SoldierViews::Shown) Add<CreateRenderSystem, RenderPosSystem>();
+    Add<RenderLevelSystem, RenderFlagSystem>();
 
-    Add<DestorySystem, TimeSystem>(help);
+    Add<DestorySystem, TimeSystem>();
+}
+
+void GameServerFeature::Update() {
+    if (m_help->Game().Time()) Feature::Update();
 }
 
 }  // namespace SmallGame

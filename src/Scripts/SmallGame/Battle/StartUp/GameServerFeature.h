@@ -16,11 +16,16 @@ class GameServerFeature final : public Varnel::Feature {
 public:
     GameServerFeature(const std::shared_ptr<IContexHelp>& help, SoldierViews views);
 
+    // Does nothing once the battle has been torn down, which any driver may have done: they share `Contexs`.
+    void Update() override;
+
 private:
     template <class... TSystems>
-    void Add(const std::shared_ptr<IContexHelp>& help) {
-        (AddSystem(std::make_unique<TSystems>(help)), ...);
+    void Add() {
+        (AddSystem(std::make_unique<TSystems>(m_help)), ...);
     }
+
+    std::shared_ptr<IContexHelp> m_help;
 };
 
 }  // namespace SmallGame

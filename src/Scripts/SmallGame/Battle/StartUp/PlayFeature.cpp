@@ -1,9 +1,11 @@
 #include "Scripts/SmallGame/Battle/StartUp/PlayFeature.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "Scripts/SmallGame/Battle/Entity/Contexs.h"
 #include "Scripts/SmallGame/Battle/Utils/TimeUtils.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 
@@ -32,12 +34,14 @@ void PlayFeature::Update() {
         ServerFeatureUpdate();
     }
 
-    if (Input::KeyWentDown(Key::F1)) step *= 0.5F;
+    if (Input::KeyWentDown(Key::F1)) step *= 0.5f;
     if (Input::KeyWentDown(Key::F2)) step *= 2;
     TimeUtils::SetFrameTime(step);
 }
 
 void PlayFeature::ServerFeatureUpdate() {
+    m_isInTick = true;
+    const ScopeExit leaveTick([this] { m_isInTick = false; });
     for (const auto& feature : m_feature) {
         feature->Update();
         feature->Clearup();
@@ -45,6 +49,7 @@ void PlayFeature::ServerFeatureUpdate() {
 }
 
 void PlayFeature::OnDestroy() {
+    if (m_isInTick) throw std::logic_error("A battle cannot be torn down from inside its own tick");
     for (const auto& feature : m_feature) {
         feature->OnDestroy();
         feature->Clear();

@@ -21,13 +21,14 @@ public:
     void ServerFeatureUpdate();
 
     // Ends the battle and leaves a fresh context, blackboard and step for the next. The driver is empty
-    // afterwards.
+    // afterwards. Throws `std::logic_error` inside a tick, whose systems it would destroy as they run.
     void OnDestroy();
 
 private:
     std::vector<std::unique_ptr<Varnel::Feature>> m_feature;
     // The seconds not yet simulated.
     float m_curTime = 0;
+    bool m_isInTick = false;
 };
 
 }  // namespace SmallGame

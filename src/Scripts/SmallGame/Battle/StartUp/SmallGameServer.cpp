@@ -1,5 +1,7 @@
 #include "Scripts/SmallGame/Battle/StartUp/SmallGameServer.h"
 
+#include <stdexcept>
+
 #include "Scripts/ClientManager.h"
 #include "Scripts/SmallGame/Battle/Entity/Contexs.h"
 #include "Scripts/SmallGame/Battle/IntentUnit/IntentExtension.h"
@@ -10,7 +12,7 @@ namespace SmallGame {
 
 namespace {
 
-constexpr float kTutorialBuff = 0.2F;
+constexpr float kTutorialBuff = 0.2f;
 
 void ApplyBattleParameters(LayerIntent& intent) {
     const SmallGameModule& battleModule = Game::ClientManager::SmallGame();
@@ -32,6 +34,7 @@ void ApplyBattleParameters(LayerIntent& intent) {
 
 void SmallGameServer::Init(SoldierViews views) {
     const std::shared_ptr<IContexHelp> help = Contexs::Ins().ServerHelp();
+    if (help->Game().Time()) throw std::logic_error("The last battle has not been torn down");
     m_feature = std::make_unique<PlayFeature>();
     m_feature->AddFeature(std::make_unique<GameServerFeature>(help, views));
     platform::Log::Info("开始初始化");

@@ -11,6 +11,7 @@ namespace SmallGame {
 // Init, and then Update once a frame.
 class SmallGameServer {
 public:
+    // Throws `std::logic_error` while a battle, of this server or another, is still standing.
     void Init(SoldierViews views = SoldierViews::Shown);
 
     // Both do nothing before the first Init.

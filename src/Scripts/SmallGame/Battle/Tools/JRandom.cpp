@@ -13,11 +13,6 @@ namespace {
 
 using platform::WallClock;
 
-constexpr int kStateBits = 48;
-constexpr std::uint64_t kMultiplier = 0x5DEECE66D;
-constexpr std::uint64_t kAddend = 11;
-constexpr std::uint64_t kMask = (std::uint64_t{1} << kStateBits) - 1;
-
 constexpr float kFloatSteps = 1000;
 
 int Wrapped(std::int64_t value) {
@@ -35,19 +30,19 @@ std::int64_t LocalClockTicks() {
 }
 
 struct SharedGenerator {
-    platform::Random Generator{static_cast<std::uint64_t>(WallClock::UnixMilliseconds())};
+    platform::Random mSystemRandom{static_cast<std::uint64_t>(WallClock::UnixMilliseconds())};
 };
 
 }  // namespace
 
-JRandom::JRandom(std::int64_t seed) : m_oldSeed((static_cast<std::uint64_t>(seed) ^ kMultiplier) & kMask) {}
+JRandom::JRandom(std::int64_t seed) : mOldSeed((static_cast<std::uint64_t>(seed) ^ multiplier) & mask) {}
 
 JRandom::JRandom() : JRandom(LocalClockTicks()) {}
 
 std::int32_t JRandom::Next(int bits) {
     if (bits < 1 || bits > 32) throw std::out_of_range("A draw has 1 to 32 bits");
-    m_oldSeed = (m_oldSeed * kMultiplier + kAddend) & kMask;
-    return static_cast<std::int32_t>(m_oldSeed >> (kStateBits - bits));
+    mOldSeed = (mOldSeed * multiplier + addend) & mask;
+    return static_cast<std::int32_t>(mOldSeed >> (kStateBits - bits));
 }
 
 float JRandom::NextFloat() {
@@ -78,7 +73,7 @@ float JRandom::Range(float min, float max) {
 }
 
 platform::Random& JRandom::SystemRandom() {
-    return platform::Runtime::Slot<SharedGenerator>().Generator;
+    return platform::Runtime::Slot<SharedGenerator>().mSystemRandom;
 }
 
 int JRandom::SystemRange(int min, int max) {

@@ -32,7 +32,12 @@ public:
     static std::int64_t BitTo(std::int64_t v, int b);
 
 private:
-    std::uint64_t m_oldSeed;
+    static constexpr int kStateBits = 48;
+    static constexpr std::uint64_t multiplier = 0x5DEECE66D;
+    static constexpr std::uint64_t addend = 11;
+    static constexpr std::uint64_t mask = (std::uint64_t{1} << kStateBits) - 1;
+
+    std::uint64_t mOldSeed;
 };
 
 }  // namespace SmallGame

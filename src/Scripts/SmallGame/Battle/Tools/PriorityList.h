@@ -33,9 +33,11 @@ public:
     };
 
     struct MyComparer {
-        Weight GetWeight;
-        Order GetCompare;
+        Weight mOnWeight;
+        Order mOnCompare;
 
+        K GetWeight(const T& x) const { return mOnWeight(x); }
+        int GetCompare(K x, K y) const { return mOnCompare(x, y); }
         int Compare(const T& x, const T& y) const { return GetCompare(GetWeight(x), GetWeight(y)); }
     };
 
@@ -43,44 +45,44 @@ public:
     class Iterator {
     public:
         Iterator(const PriorityList& list, int index)
-            : m_list(&list), m_index(index), m_version(list.m_version) {}
+            : m_owner(&list), m_index(index), m_version(list.m_version) {}
 
-        const T& operator*() const { return (*m_list)[m_index]; }
+        const T& operator*() const { return (*m_owner)[m_index]; }
         bool operator==(const Iterator& other) const { return m_index == other.m_index; }
 
         Iterator& operator++() {
-            if (m_version != m_list->m_version)
+            if (m_version != m_owner->m_version)
                 throw std::logic_error("A priority list changed during a walk");
             ++m_index;
             return *this;
         }
 
     private:
-        const PriorityList* m_list;
+        const PriorityList* m_owner;
         int m_index;
         std::uint64_t m_version;
     };
 
-    explicit PriorityList(Weight weight) : m_comparer{std::move(weight), &OnCompare} {}
+    explicit PriorityList(Weight weight) : mComparer{std::move(weight), &OnCompare} {}
 
     static int OnCompare(K k1, K k2) { return (k1 > k2) - (k1 < k2); }
 
     // Drops the items held so far.
     void SetComparer(Weight weight, Order compare) {
-        m_comparer = {std::move(weight), std::move(compare)};
+        mComparer = {std::move(weight), std::move(compare)};
         Clear();
     }
 
-    int Count() const { return static_cast<int>(m_list.size()); }
-    const T& operator[](int index) const { return m_list[Checked(index)]; }
+    int Count() const { return static_cast<int>(mList.size()); }
+    const T& operator[](int index) const { return mList[Checked(index)]; }
     Iterator begin() const { return {*this, 0}; }
     Iterator end() const { return {*this, Count()}; }
-    std::vector<T> ToList() const { return m_list; }
+    std::vector<T> ToList() const { return mList; }
 
     // The items themselves. Changing them bypasses the ordering; Sort() restores it.
-    std::vector<T>& GetList() { return m_list; }
+    std::vector<T>& GetList() { return mList; }
 
-    void Add(T item) { Insert(IndexNear(m_comparer.GetWeight(item)), item); }
+    void Add(T item) { Insert(IndexNear(mComparer.GetWeight(item)), item); }
     void AddFrist(T item) { AddDirection(std::move(item), true); }
     void AddLast(T item) { AddDirection(std::move(item), false); }
 
@@ -88,7 +90,7 @@ public:
     void AddDirection(T item, bool front) {
         int near = 0;
         const int found =
-            BinarySearch(m_comparer.GetWeight(item), front ? SearchType::First : SearchType::Last, near);
+            BinarySearch(mComparer.GetWeight(item), front ? SearchType::First : SearchType::Last, near);
         Insert(found >= 0 && !front ? found + 1 : near, item);
     }
 
@@ -99,23 +101,23 @@ public:
     }
 
     void RemoveAt(int index) {
-        m_list.erase(m_list.begin() + static_cast<std::ptrdiff_t>(Checked(index)));
+        mList.erase(mList.begin() + static_cast<std::ptrdiff_t>(Checked(index)));
         ++m_version;
     }
 
     void Clear() {
-        m_list.clear();
+        mList.clear();
         ++m_version;
     }
 
     void Sort() {
-        std::ranges::stable_sort(m_list,
-                                 [this](const T& x, const T& y) { return m_comparer.Compare(x, y) < 0; });
+        std::ranges::stable_sort(mList,
+                                 [this](const T& x, const T& y) { return mComparer.Compare(x, y) < 0; });
         ++m_version;
     }
 
     bool IsEqual(const T& item, K fit) const {
-        return m_comparer.GetCompare(m_comparer.GetWeight(item), fit) == 0;
+        return mComparer.GetCompare(mComparer.GetWeight(item), fit) == 0;
     }
     bool Contains(const T& item) const { return IndexOf(item) >= 0; }
     int IndexFristOf(K fit) const { return BinarySearch(fit, SearchType::First); }
@@ -136,7 +138,7 @@ public:
 
     // Looks only among the items of the item's own weight.
     int IndexOf(const T& item) const {
-        const K fit = m_comparer.GetWeight(item);
+        const K fit = mComparer.GetWeight(item);
         for (int i = IndexFristOf(fit); i >= 0 && i < Count() && IsEqual((*this)[i], fit); ++i) {
             if (item == (*this)[i]) return i;
         }
@@ -160,7 +162,7 @@ public:
         int found = -1;
         while (low <= high) {
             const int mid = std::midpoint(low, high);
-            const int order = m_comparer.GetCompare(weight, m_comparer.GetWeight((*this)[mid]));
+            const int order = mComparer.GetCompare(weight, mComparer.GetWeight((*this)[mid]));
             if (order == 0) found = mid;
             if (order > 0 || (order == 0 && type == SearchType::Last)) {
                 low = mid + 1;
@@ -181,12 +183,12 @@ private:
     }
 
     void Insert(int index, T& item) {
-        m_list.insert(m_list.begin() + index, std::move(item));
+        mList.insert(mList.begin() + index, std::move(item));
         ++m_version;
     }
 
-    MyComparer m_comparer;
-    std::vector<T> m_list;
+    MyComparer mComparer;
+    std::vector<T> mList;
     std::uint64_t m_version = 0;
 };
 

@@ -8,24 +8,25 @@ using SmallGame::GameEntity;
 
 void SortEntityGroup::Init(SmallGame::GameGroup& group, int index, SortEntityEvent sort) {
     StopListening();
-    m_sortEvent = std::move(sort);
-    m_entityGroup = group.shared_from_this();
-    m_index = index;
+    mSortEvent = std::move(sort);
+    mEntityGroup = group.shared_from_this();
+    mIndex = index;
     group.OnEntityAdd.Add({this, &SortEntityGroup::OnEntityAdd});
+    InitGroup();
 }
 
 SortEntityGroup::SortContainer SortEntityGroup::GetSC(GameEntity& entity, const Varnel::IComponent& component,
                                                       bool isAdd) const {
-    return {.Sort = m_sortEvent(component), .Entity = &entity, .state = isAdd ? 0 : 1};
+    return {.Sort = mSortEvent(component), .Entity = &entity, .state = isAdd ? 0 : 1};
 }
 
 void SortEntityGroup::Update() {
-    for (; !m_cacheEntitys.empty(); m_cacheEntitys.pop()) {
-        const SortContainer& change = m_cacheEntitys.front();
+    for (; !mCacheEntitys.empty(); mCacheEntitys.pop()) {
+        const SortContainer& change = mCacheEntitys.front();
         if (change.state == 0) {
-            m_sortEntitys.AddLast(change);
+            mSortEntitys.AddLast(change);
         } else {
-            m_sortEntitys.Remove(change);
+            mSortEntitys.Remove(change);
         }
     }
 }
@@ -33,12 +34,12 @@ void SortEntityGroup::Update() {
 std::vector<GameEntity*> SortEntityGroup::GetEnumerator() {
     Update();
     std::vector<GameEntity*> entities;
-    for (const SortContainer& container : m_sortEntitys) entities.push_back(container.Entity);
+    for (const SortContainer& container : mSortEntitys) entities.push_back(container.Entity);
     return entities;
 }
 
 void SortEntityGroup::StopListening() {
-    if (m_entityGroup) m_entityGroup->OnEntityAdd.Remove({this, &SortEntityGroup::OnEntityAdd});
+    if (mEntityGroup) mEntityGroup->OnEntityAdd.Remove({this, &SortEntityGroup::OnEntityAdd});
 }
 
 }  // namespace QuorvelFramework::Battle

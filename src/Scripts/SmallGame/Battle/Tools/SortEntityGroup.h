@@ -43,15 +43,20 @@ public:
 private:
     static std::int64_t Compare(const SortContainer& container) { return container.Sort; }
 
+    // Where the group's present members, and those that join and leave, would be queued.
+    void InitGroup() {}
     void OnEntityAdd(SmallGame::GameGroup& /*group*/, SmallGame::GameEntity& /*entity*/,
                      const Varnel::IComponent& /*component*/) {}
+    void OnEntityRemove(SmallGame::GameGroup& /*group*/, SmallGame::GameEntity& /*entity*/, int /*index*/,
+                        const Varnel::IComponent& /*component*/) {}
+
     void StopListening();
 
-    std::shared_ptr<SmallGame::GameGroup> m_entityGroup;
-    PriorityLongList<SortContainer> m_sortEntitys{&Compare};
-    std::queue<SortContainer> m_cacheEntitys;
-    SortEntityEvent m_sortEvent;
-    int m_index = 0;
+    std::shared_ptr<SmallGame::GameGroup> mEntityGroup;
+    PriorityLongList<SortContainer> mSortEntitys{&Compare};
+    std::queue<SortContainer> mCacheEntitys;
+    SortEntityEvent mSortEvent;
+    int mIndex = 0;
 };
 
 }  // namespace QuorvelFramework::Battle

@@ -26,28 +26,9 @@ using ContexExtension::GetCurUIDEntity;
 constexpr float kDefaultReaction = 100;
 constexpr int kRandomInterval = 30;
 
-constexpr float kProB = 0.3F;
-// The factors on attacking and on growing, and the margin by which new roads must beat the present ones.
-constexpr float kAttackDp = 1.1F;
-constexpr float kDefDp = 0.9F;
-constexpr float kDefaultDp = 1.01F;
-
 float BaseReaction(const LevelDataIntent& level) {
     if (level.pro && level.pro->AiReactTime > 0) return static_cast<float>(level.pro->AiReactTime);
     return level.Speed > 0 ? level.Speed : kDefaultReaction;
-}
-
-// The value of one road that gets `share` of the tower's production.
-float RoadValue(GameContex& contex, const GameEntity& tower, const GameEntity& target, float share) {
-    const float forKeeping = TowerUtils::HasRoad(tower, target.UIDCom()->UID) ? 1.1F : 1;
-    const bool isOpposed = TowerUtils::HasRoad(target, tower.UIDCom()->UID);
-    if (GameUtils::IsSameFlag(tower, target)) {
-        const float need = TowerUtils::IsTopLevel(contex, target) ? 0.2F : 1;
-        return forKeeping * (need * (share * (isOpposed ? 0.8F : 1.1F)));
-    }
-    const bool isNeutral = target.FlagCom()->FlagType == kNeutralCamp;
-    const float matchup = isNeutral ? 1 : BattleUtils::GetAttackDp(tower, target.StCom()->SoldierType);
-    return forKeeping * ((isOpposed ? 1.1F : 1) * (share * matchup * kAttackDp));
 }
 
 }  // namespace
@@ -55,19 +36,19 @@ float RoadValue(GameContex& contex, const GameEntity& tower, const GameEntity& t
 OstrunAICore::OstrunAICore(IContexHelp& help, int type, const GameGroup& group, float dp)
     : OstrunAICore(TruncateToInt(BaseReaction(IntentExtension::LevelData(help.Intent())) * dp), help, type,
                    group) {
-    platform::Log::Info(fmt::format("SetMax:{}", m_maxFrame));
+    platform::Log::Info(fmt::format("SetMax:{}", mMaxFrame));
 }
 
 OstrunAICore::OstrunAICore(int maxFrame, IContexHelp& help, int type, const GameGroup& group)
-    : m_help(help), m_group(group), m_type(type), m_maxFrame(maxFrame) {}
+    : m_help(help), m_group(group), mType(type), mMaxFrame(maxFrame) {}
 
 void OstrunAICore::Update() {
     ++m_waitTick;
-    if (m_random) {
+    if (mRandom) {
         UpdateRandom();
-    } else if (m_executeStep >= 0 && m_waitTick > m_maxFrame / 2) {
+    } else if (mExecuteStep >= 0 && m_waitTick > mMaxFrame / 2) {
         ExecuteStep();
-    } else if (m_waitTick > m_maxFrame) {
+    } else if (m_waitTick > mMaxFrame) {
         Plan();
     }
 }
@@ -75,59 +56,59 @@ void OstrunAICore::Update() {
 void OstrunAICore::UpdateRandom() {
     if (m_waitTick <= kRandomInterval) return;
     m_waitTick = 0;
-    RandomLinks::Order(m_help.Game(), m_group, [this](int bound) { return m_random->Range(bound); });
+    RandomLinks::Order(m_help.Game(), m_group, [this](int bound) { return mRandom->Range(bound); });
 }
 
 void OstrunAICore::ExecuteStep() {
-    if (std::cmp_greater_equal(m_executeStep, m_execute.ops.size())) {
-        m_waitTick = m_maxFrame;
-        m_executeStep = -1;
+    if (std::cmp_greater_equal(mExecuteStep, mExecute.ops.size())) {
+        m_waitTick = mMaxFrame;
+        mExecuteStep = -1;
         return;
     }
     m_waitTick = 0;
     if (BreakUnplannedRoad()) return;
 
     // A link against one made earlier in the cycle would only undo it.
-    const std::string& target = m_execute.ops[static_cast<std::size_t>(m_executeStep++)];
-    if (m_bans.contains({target, m_execute.uid})) return;
-    m_bans.emplace(m_execute.uid, target);
-    GameUtils::SetLink(m_execute.flag, m_execute.uid, target);
+    const std::string& target = mExecute.ops[static_cast<std::size_t>(mExecuteStep++)];
+    if (mBans.contains({target, mExecute.uid})) return;
+    mBans.emplace(mExecute.uid, target);
+    GameUtils::SetLink(mExecute.flag, mExecute.uid, target);
 }
 
 bool OstrunAICore::BreakUnplannedRoad() const {
-    const GameEntity* tower = GetCurUIDEntity(m_help.Game(), m_execute.uid);
+    const GameEntity* tower = GetCurUIDEntity(m_help.Game(), mExecute.uid);
     // A lost tower's roads are its new owner's: the breaks would be refused, and the plan would never end.
-    if (!tower || tower->FlagCom()->FlagType != m_execute.flag) return false;
+    if (!tower || tower->FlagCom()->FlagType != mExecute.flag) return false;
     for (const std::string& target : *tower->LinkRoadsCom()->CurRoads) {
         if (IsHaveExecuteOps(target)) continue;
-        GameUtils::SetBreak(m_execute.flag, m_execute.uid, target);
+        GameUtils::SetBreak(mExecute.flag, mExecute.uid, target);
         return true;
     }
     return false;
 }
 
 bool OstrunAICore::IsHaveExecuteOps(const std::string& uid) const {
-    return std::ranges::find(m_execute.ops, uid) != m_execute.ops.end();
+    return std::ranges::find(mExecute.ops, uid) != mExecute.ops.end();
 }
 
 void OstrunAICore::Plan() {
     const std::optional<MyAIData> best = ChooseTower();
     if (!best) {
-        m_maps.clear();
-        m_bans.clear();
-        m_waitTick = TruncateToInt(0.8F * static_cast<float>(m_maxFrame));
+        mMaps.clear();
+        mBans.clear();
+        m_waitTick = TruncateToInt(0.8f * static_cast<float>(mMaxFrame));
         return;
     }
-    m_maps.insert(best->Tower->UIDCom()->UID);
-    m_execute = ChooseTargets(*best->Tower, best->ops);
-    m_executeStep = 0;
+    mMaps.insert(best->Tower->UIDCom()->UID);
+    mExecute = ChooseTargets(*best->Tower, best->ops);
+    mExecuteStep = 0;
     m_waitTick = 0;
 }
 
 std::optional<OstrunAICore::MyAIData> OstrunAICore::ChooseTower() const {
     std::optional<MyAIData> best;
-    for (const GameEntity* own : ContexExtension::GetCurFlagEntity(m_help.Game(), m_type)) {
-        if (!GameUtils::IsTower(*own) || m_maps.contains(own->UIDCom()->UID)) continue;
+    for (const GameEntity* own : ContexExtension::GetCurFlagEntity(m_help.Game(), mType)) {
+        if (!GameUtils::IsTower(*own) || mMaps.contains(own->UIDCom()->UID)) continue;
         MyAIData survey = Survey(*own);
         if (!best || survey.k0 < best->k0) best = std::move(survey);
     }
@@ -150,7 +131,7 @@ OstrunAICore::MyAIData OstrunAICore::Survey(const GameEntity& tower) const {
 
 float OstrunAICore::GetSort0(int count) {
     const auto n = static_cast<float>(count);
-    return std::pow(0.25F * n + 1, n / 10 + 1) - kProB;
+    return std::pow(0.25f * n + 1, n / 10 + 1) - mProB;
 }
 
 // Of options with equal gain the first wins, so the choice does not depend on a sort.
@@ -158,9 +139,9 @@ OstrunAICore::SubData OstrunAICore::ChooseTargets(const GameEntity& tower,
                                                   const std::vector<std::string>& candidates) const {
     const int limit = tower.LinkRoadsCom()->MaxCount;
     const float present = GetOutExp(m_help.Game(), &tower, *tower.LinkRoadsCom()->CurRoads);
-    SubData best = TryGetData(tower, m_type, present, {});
+    SubData best = TryGetData(tower, mType, present, {});
     const auto consider = [&](std::vector<std::string> targets) {
-        SubData option = TryGetData(tower, m_type, present * kDefaultDp, std::move(targets));
+        SubData option = TryGetData(tower, mType, present * mDefaultDp, std::move(targets));
         if (option.sort > best.sort) best = std::move(option);
     };
 
@@ -186,7 +167,7 @@ float OstrunAICore::GetOutExp(GameContex& contex, const GameEntity* entity,
     const cfg::tower_game_towerProperty* row =
         entity ? TowerUtils::GetLevelRow(entity->LevelCom()->Level) : nullptr;
     if (!row) return 0;
-    if (objs.empty()) return row->TowerLevelupSpeed * kDefDp;
+    if (objs.empty()) return row->TowerLevelupSpeed * mDefDp;
 
     const auto roads = static_cast<float>(objs.size());
     const float share = TowerUtils::GetLineFactor(*row, static_cast<int>(objs.size())) / roads;
@@ -195,7 +176,20 @@ float OstrunAICore::GetOutExp(GameContex& contex, const GameEntity* entity,
         const GameEntity* target = GetCurUIDEntity(contex, uid);
         if (target) sum += GetRoadBias(contex, *entity, *target) * RoadValue(contex, *entity, *target, share);
     }
-    return sum + 0.01F * roads;
+    return sum + 0.01f * roads;
+}
+
+float OstrunAICore::RoadValue(GameContex& contex, const GameEntity& tower, const GameEntity& target,
+                              float share) {
+    const float forKeeping = TowerUtils::HasRoad(tower, target.UIDCom()->UID) ? 1.1f : 1;
+    const bool isOpposed = TowerUtils::HasRoad(target, tower.UIDCom()->UID);
+    if (GameUtils::IsSameFlag(tower, target)) {
+        const float need = TowerUtils::IsTopLevel(contex, target) ? 0.2f : 1;
+        return forKeeping * (need * (share * (isOpposed ? 0.8f : 1.1f)));
+    }
+    const bool isNeutral = target.FlagCom()->FlagType == kNeutralCamp;
+    const float matchup = isNeutral ? 1 : BattleUtils::GetAttackDp(tower, target.StCom()->SoldierType);
+    return forKeeping * ((isOpposed ? 1.1f : 1) * (share * matchup * mAttackDp));
 }
 
 }  // namespace SmallGame

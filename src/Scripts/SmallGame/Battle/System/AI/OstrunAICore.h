@@ -32,7 +32,7 @@ public:
     void Update() override;
 
     // From now on the core plans nothing, and orders roads by chance for every AI camp.
-    void SetRandom(JRandom random) { m_random = random; }
+    void SetRandom(JRandom random) { mRandom = random; }
 
     bool IsHaveExecuteOps(const std::string& uid) const;
     SubData TryGetData(const GameEntity& entity, int flag, float t, std::vector<std::string> objs) const;
@@ -60,6 +60,13 @@ private:
         std::vector<std::string> ops;
     };
 
+    // Taken off every tower's score.
+    static constexpr float mProB = 0.3f;
+    // The factors on attacking and on growing, and the margin by which new roads must beat the present ones.
+    static constexpr float mAttackDp = 1.1f;
+    static constexpr float mDefDp = 0.9f;
+    static constexpr float mDefaultDp = 1.01f;
+
     void UpdateRandom();
     void ExecuteStep();
     bool BreakUnplannedRoad() const;
@@ -67,20 +74,23 @@ private:
     std::optional<MyAIData> ChooseTower() const;
     MyAIData Survey(const GameEntity& tower) const;
     SubData ChooseTargets(const GameEntity& tower, const std::vector<std::string>& candidates) const;
+    // The value of one road that gets `share` of the tower's production.
+    static float RoadValue(GameContex& contex, const GameEntity& tower, const GameEntity& target,
+                           float share);
 
     IContexHelp& m_help;
     const GameGroup& m_group;
-    int m_type;
+    int mType;
     // The reaction time, in ticks.
-    int m_maxFrame;
+    int mMaxFrame;
     int m_waitTick = 0;
     // The towers planned, and the roads ordered, in this cycle.
-    std::set<std::string> m_maps;
-    std::set<std::pair<std::string, std::string>> m_bans;
-    SubData m_execute;
+    std::set<std::string> mMaps;
+    std::set<std::pair<std::string, std::string>> mBans;
+    SubData mExecute;
     // The next target of the plan; -1 without a plan.
-    int m_executeStep = -1;
-    std::optional<JRandom> m_random;
+    int mExecuteStep = -1;
+    std::optional<JRandom> mRandom;
 };
 
 }  // namespace SmallGame

@@ -10,11 +10,11 @@ float OstrunAICoreEx::GetRoadBias(GameContex& contex, const GameEntity& tower,
     const bool isAtTop = TowerUtils::IsTopLevel(contex, tower);
     if (GameUtils::IsSameFlag(tower, target)) {
         const bool isRelay = isAtTop && TowerUtils::IsTopLevel(contex, target);
-        return isRelay ? static_cast<float>(TowerUtils::GetRoadCount(target)) * 0.3F + 1 : 1;
+        return isRelay ? static_cast<float>(TowerUtils::GetRoadCount(target)) * 0.3f + 1 : 1;
     }
     if (target.FlagCom()->FlagType == kNeutralCamp)
-        return 1.05F - 0.001F * static_cast<float>(target.LevelCom()->Level);
-    return isAtTop ? 1.1F : 1;
+        return 1.05f - 0.001f * static_cast<float>(target.LevelCom()->Level);
+    return isAtTop ? 1.1f : 1;
 }
 
 }  // namespace SmallGame

@@ -14,18 +14,18 @@ OstrunAISystem::OstrunAISystem(const std::shared_ptr<IContexHelp>& help)
       m_group(help->Game().GetGroup(GameMatcher::AllOf({GameMatcher::OstrunAI, GameMatcher::FlagType}))) {}
 
 void OstrunAISystem::Update() {
-    if (std::cmp_not_equal(m_group.Count(), m_aiCores.size())) {
+    if (std::cmp_not_equal(m_group.Count(), mAICores.size())) {
         for (const GameEntity* controller : m_group) {
             const int camp = controller->FlagCom()->FlagType;
-            if (m_aiCores.count(camp) == 0) m_aiCores.emplace(camp, CreateCore(*controller));
+            if (mAICores.count(camp) == 0) mAICores.emplace(camp, CreateCore(*controller));
         }
     }
-    for (const auto& [camp, core] : m_aiCores) core->Update();
+    for (const auto& [camp, core] : mAICores) core->Update();
 }
 
 std::unique_ptr<OstrunAISystem::IAICore> OstrunAISystem::CreateCore(const GameEntity& controller) const {
     // Several opponents get different reaction times, so that they do not act in step.
-    const float dp = m_group.Count() == 1 ? 1 : platform::Random::Shared().Range(0.85F, 1.15F);
+    const float dp = m_group.Count() == 1 ? 1 : platform::Random::Shared().Range(0.85f, 1.15f);
     const int camp = controller.FlagCom()->FlagType;
     if (controller.GetComponent<IOstrunAIComponent>(ComponentType::OstrunAI)->UseAI == 1) {
         return std::make_unique<OstrunAICoreEx>(*m_help, camp, m_group, dp);

@@ -27,7 +27,7 @@ private:
     std::unique_ptr<IAICore> CreateCore(const GameEntity& controller) const;
 
     GameGroup& m_group;
-    tsl::ordered_map<int, std::unique_ptr<IAICore>> m_aiCores;
+    tsl::ordered_map<int, std::unique_ptr<IAICore>> mAICores;
 };
 
 }  // namespace SmallGame

@@ -12,7 +12,7 @@ bool CheckAttackSystem::IsStartCheck(const GameEntity& tp) {
 }
 
 bool CheckAttackSystem::CheckDis(platform::Vec3 p1, platform::Vec3 p2) {
-    constexpr float kMeetingDistance = 0.1F;
+    constexpr float kMeetingDistance = 0.1f;
     return glm::distance(p1, p2) < kMeetingDistance;
 }
 

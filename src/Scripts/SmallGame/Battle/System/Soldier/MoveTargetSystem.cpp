@@ -8,7 +8,7 @@ namespace {
 
 using platform::Vec3;
 
-constexpr float kArrivalDistance = 0.1F;
+constexpr float kArrivalDistance = 0.1f;
 
 bool HasArrived(Vec3 pos, Vec3 dir, Vec3 target) {
     const Vec3 ahead = target - pos;
@@ -29,7 +29,7 @@ void MoveTargetSystem::Update() {
         const MoveTargetComponent& leg = *soldier->MoveTargetCom();
         if (leg.IsEnd) continue;
         const Vec3 dir = soldier->DirCom()->MoveDir;
-        const Vec3 pos = soldier->PosCom()->Pos + dir * contex.GetInfo(*soldier).MoveSpeed / 100.0F;
+        const Vec3 pos = soldier->PosCom()->Pos + dir * contex.GetInfo(*soldier).MoveSpeed / 100.0f;
         soldier->SetPos(pos);
         if (HasArrived(pos, dir, leg.Dp)) soldier->SetMoveTarget(leg.Sp, leg.Dp, true);
     }
