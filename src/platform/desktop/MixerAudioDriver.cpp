@@ -13,7 +13,9 @@
 #include <SDL_mixer.h>
 #include <fmt/format.h>
 
+#include "platform/audio/Limiter.h"
 #include "platform/core/Log.h"
+#include "platform/desktop/QuietProbe.h"
 
 namespace platform {
 
@@ -21,7 +23,8 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr int kSpeakers = 2;
-constexpr std::size_t kBytesPerFrame = kSpeakers * sizeof(Sint16);
+// Mixed as floats, which may add up to more than full scale on their way to the limiter.
+constexpr std::size_t kBytesPerFrame = kSpeakers * sizeof(float);
 constexpr int kBufferFrames = 1024;
 // Passing no changes as allowed makes SDL convert for the device, so the format above always holds.
 constexpr int kAllowedChanges = 0;
@@ -37,16 +40,19 @@ using Chunk = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
 class MixerAudioDriver::Device {
 public:
     Device() {
+        const QuietProbe probe;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
-        if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr,
+        if (Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kSpeakers, kBufferFrames, nullptr,
                                 kAllowedChanges) != 0) {
             const std::runtime_error error(Mix_GetError());
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             throw error;
         }
+        Mix_RegisterEffect(MIX_CHANNEL_POST, &Device::Limit, nullptr, &m_limiter);
     }
 
     ~Device() {
+        Mix_UnregisterAllEffects(MIX_CHANNEL_POST);
         m_decoded.clear();
         Mix_CloseAudio();
         Mix_Quit();
@@ -86,6 +92,12 @@ public:
     }
 
 private:
+    // Runs on the mixer's thread, the only one that touches the limiter.
+    static void Limit(int /*channel*/, void* mix, int bytes, void* limiter) {
+        static_cast<Limiter*>(limiter)->Process({static_cast<float*>(mix), bytes / sizeof(float)});
+    }
+
+    Limiter m_limiter{kSampleRate};
     std::map<std::shared_ptr<AudioClip>, Chunk> m_decoded;
     std::vector<bool> m_taken;
 };

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "platform/desktop/GlBackend.h"
+#include "platform/desktop/QuietProbe.h"
 #include "platform/input/Input.h"
 #include "platform/render/Rendering.h"
 #include "platform/render/Screen.h"
@@ -18,6 +19,8 @@ namespace {
 
 constexpr int kSmallestSide = 200;
 constexpr int kTitleBarHeight = 40;
+constexpr std::string_view kNoGraphics =
+    "OpenGL ES 3 is not available; install a graphics driver, such as libgl1-mesa-dri";
 
 [[noreturn]] void ThrowSdlError(std::string_view problem) {
     throw std::runtime_error(fmt::format("{} ({})", problem, SDL_GetError()));
@@ -49,7 +52,7 @@ SDL_Window* OpenWindow(const std::string& title, Vec2Int size) {
     SDL_Window* window =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window) ThrowSdlError("Cannot open a window with OpenGL ES 3");
+    if (!window) ThrowSdlError(kNoGraphics);
     SDL_SetWindowMinimumSize(window, std::min(size.x, kSmallestSide), std::min(size.y, kSmallestSide));
     return window;
 }
@@ -76,8 +79,13 @@ Window::Video::Video() {
     // The first finger acts as the mouse, and a click that brings the window forward counts.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // EGL reports a missing driver, where GLX ends the process with a protocol error.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+
+    const QuietProbe probe;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError("No display is available");
-    if (IsUnseenDriver() && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if (IsUnseenDriver() && (!requested || *requested == '\0')) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error(
             "No display is available. Set DISPLAY or WAYLAND_DISPLAY, or SDL_VIDEODRIVER=offscreen to run "
@@ -92,7 +100,7 @@ Window::Video::~Video() {
 Window::Window(const std::string& title, std::optional<Vec2Int> size)
     : m_window(OpenWindow(title, size ? *size : DefaultSize()), SDL_DestroyWindow),
       m_context(SDL_GL_CreateContext(m_window.get()), SDL_GL_DeleteContext) {
-    if (!m_context) ThrowSdlError("OpenGL ES 3 is not available");
+    if (!m_context) ThrowSdlError(kNoGraphics);
     SDL_GL_SetSwapInterval(1);  // where this fails, the loop's own pacing is all there is
     m_backend = std::make_unique<GlBackend>();
     Rendering::SetBackend(m_backend.get());
@@ -103,8 +111,9 @@ Window::~Window() {
     Rendering::SetBackend(nullptr);
 }
 
-void Window::PollEvents() {
-    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+bool Window::PollEvents() {
+    bool hasAny = false;
+    for (SDL_Event event; SDL_PollEvent(&event) != 0; hasAny = true) {
         switch (event.type) {
             case SDL_QUIT:  // also for SIGINT and SIGTERM
                 Frame::RequestQuit();
@@ -136,6 +145,7 @@ void Window::PollEvents() {
                 break;
         }
     }
+    return hasAny;
 }
 
 void Window::Present() {

@@ -25,7 +25,8 @@ public:
     ~Window();
 
     // Hands what the player did to `Input`, and follows the window being resized, minimised and closed.
-    void PollEvents();
+    // False when nothing at all has happened.
+    bool PollEvents();
     bool IsMinimized() const { return m_isMinimized; }
 
     // Both take the picture that was drawn last.

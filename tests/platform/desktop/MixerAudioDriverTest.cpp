@@ -2,7 +2,6 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -24,9 +23,8 @@ namespace platform {
 namespace {
 
 // Left and right in turn.
-using Samples = std::vector<std::int16_t>;
+using Samples = std::vector<float>;
 constexpr std::size_t kSamplesPerSecond = 2 * 44100;
-constexpr double kFullScale = 32768;
 
 // Listens to what the mixer hands to the device.
 class Recorder {
@@ -47,9 +45,9 @@ public:
 private:
     static void Hear(void* self, Uint8* stream, int bytes) {
         auto& recorder = *static_cast<Recorder*>(self);
-        const auto* samples = reinterpret_cast<const std::int16_t*>(stream);
+        const auto* samples = reinterpret_cast<const float*>(stream);
         const std::lock_guard lock(recorder.m_mutex);
-        recorder.m_heard.insert(recorder.m_heard.end(), samples, samples + bytes / 2);
+        recorder.m_heard.insert(recorder.m_heard.end(), samples, samples + bytes / sizeof(float));
         recorder.m_grown.notify_one();
     }
 
@@ -61,27 +59,27 @@ private:
 Samples Decode(const std::filesystem::path& file) {
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
     if (!chunk) throw std::runtime_error(Mix_GetError());
-    const auto* first = reinterpret_cast<const std::int16_t*>(chunk->abuf);
-    Samples samples(first, first + chunk->alen / 2);
+    const auto* first = reinterpret_cast<const float*>(chunk->abuf);
+    Samples samples(first, first + chunk->alen / sizeof(float));
     Mix_FreeChunk(chunk);
     return samples;
 }
 
-int Peak(std::span<const std::int16_t> samples) {
+float Peak(std::span<const float> samples) {
     const auto [lowest, highest] = std::ranges::minmax(samples);
-    return std::max<int>(-lowest, highest);
+    return std::max(-lowest, highest);
 }
 
 // Of the loudest fifth of a second, in decibels below full scale.
 double Loudness(const Samples& samples) {
     constexpr std::size_t kWindow = kSamplesPerSecond / 5;
-    std::int64_t energy = 0;
-    std::int64_t highest = 0;
+    double energy = 0;
+    double highest = 0;
     for (std::size_t i = 0; i < samples.size(); ++i) {
         energy += samples[i] * samples[i] - (i >= kWindow ? samples[i - kWindow] * samples[i - kWindow] : 0);
         highest = std::max(highest, energy);
     }
-    return 10 * std::log10(static_cast<double>(highest) / kWindow / (kFullScale * kFullScale));
+    return 10 * std::log10(highest / kWindow);
 }
 
 class Mixer : public support::RuntimeTest {
@@ -107,8 +105,8 @@ TEST_F(Mixer, ASourceIsHeardUnlessMutedOrGone) {
     Open();
     const auto source = Source("ClickTower", true);
     source->Play();
-    const int peak = Peak(Recorder::Record(0.25));
-    EXPECT_GT(peak, kFullScale / 10);
+    const float peak = Peak(Recorder::Record(0.25));
+    EXPECT_GT(peak, 0.1);
 
     source->SetMute(true);
     EXPECT_EQ(Peak(Recorder::Record(0.25)), 0);
@@ -116,7 +114,7 @@ TEST_F(Mixer, ASourceIsHeardUnlessMutedOrGone) {
 
     source->SetVolume(0.5f);
     source->SetMute(false);
-    EXPECT_NEAR(Peak(Recorder::Record(0.25)), peak / 2.0, 2);
+    EXPECT_NEAR(Peak(Recorder::Record(0.25)), peak / 2, 1e-4);
 
     source->Object().Destroy();
     Step();
@@ -150,6 +148,17 @@ TEST_F(Mixer, ManySoundAtOnceAndAFinishedSourceNeverStopsAnother) {
     for (const auto& source : sources) EXPECT_TRUE(source->IsPlaying());
 }
 
+TEST_F(Mixer, APileOfSoundsIsTurnedDownInsteadOfCutOff) {
+    Open();
+    for (int i = 0; i < 40; ++i) Source("ClickTower", true)->Play();
+    const Samples heard = Recorder::Record(0.5);
+    const float peak = Peak(heard);
+    EXPECT_THAT(peak, testing::AllOf(testing::Gt(0.9), testing::Le(1)));
+    const auto atThePeak =
+        std::ranges::count_if(heard, [&](float sample) { return std::abs(sample) > 0.999 * peak; });
+    EXPECT_LT(atThePeak, std::ssize(heard) / 100);
+}
+
 TEST_F(Mixer, WithoutADeviceItWarnsOnceAndPlaysOnInSilence) {
     Open("no-such-device");
     const auto source = Source("ClickTower", false);
@@ -164,7 +173,7 @@ TEST_F(Mixer, ShippedSoundsAreLevelAndLeaveHeadroom) {
     Open();
     for (const auto& file : std::filesystem::directory_iterator(SoundFolder())) {
         const Samples samples = Decode(file);
-        EXPECT_LT(Peak(samples), kFullScale / 2) << file;
+        EXPECT_LT(Peak(samples), 0.5) << file;
         EXPECT_NEAR(Loudness(samples), -22.5, 4) << file;
     }
 }
@@ -174,9 +183,9 @@ TEST_F(Mixer, ShippedMusicIsLongAndJoinsWithoutAClickOrAGap) {
     for (const char* name : {"Main.ogg", "Game.ogg"}) {
         const Samples music = Decode(SoundFolder() / name);
         EXPECT_GE(music.size(), 30 * kSamplesPerSecond) << name;
-        EXPECT_LT(std::abs(music[0] - music[music.size() - 2]), kFullScale / 200) << name;
-        EXPECT_LT(std::abs(music[1] - music.back()), kFullScale / 200) << name;
-        EXPECT_GT(Peak(std::span(music).last(kSamplesPerSecond / 100)), kFullScale / 200) << name;
+        EXPECT_LT(std::abs(music[0] - music[music.size() - 2]), 0.005) << name;
+        EXPECT_LT(std::abs(music[1] - music.back()), 0.005) << name;
+        EXPECT_GT(Peak(std::span(music).last(kSamplesPerSecond / 100)), 0.005) << name;
     }
 }
 

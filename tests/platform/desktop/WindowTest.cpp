@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include "platform/desktop/IdleThrottle.h"
 #include "platform/desktop/Window.h"
 #include "platform/desktop/WindowLoop.h"
 #include "platform/input/Input.h"
@@ -83,6 +84,25 @@ TEST_F(WindowTest, WithoutADisplayItRefusesToRunUnseen) {
     setenv("WAYLAND_DISPLAY", "/nonexistent", 1);
     EXPECT_THAT([] { Window("test"); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("No display")));
+}
+
+TEST(IdleThrottle, OnlyCostlyPicturesAreLeftOutAndOnlyWhileThePlayerIsAway) {
+    IdleThrottle throttle;
+    const auto picturesIn = [&](int seconds, double costOfEach) {
+        int pictures = 0;
+        bool hasDrawn = true;
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            hasDrawn = throttle.ShouldDraw(1.0 / 60, hasDrawn ? costOfEach : 0);
+            pictures += hasDrawn;
+        }
+        return pictures;
+    };
+    EXPECT_EQ(picturesIn(19, 0.03), 19 * 60);
+    EXPECT_EQ(picturesIn(10, 0.002), 10 * 60);
+    EXPECT_NEAR(picturesIn(10, 0.03) * 0.03 / 10, IdleThrottle::kCoreShare, 0.03);
+    EXPECT_NEAR(picturesIn(10, 5), 10 / IdleThrottle::kLongestGap, 1);
+    throttle.NoteActivity();
+    EXPECT_EQ(picturesIn(1, 0.03), 60);
 }
 
 }  // namespace
