@@ -6,7 +6,7 @@
 
 #include "Scripts/Client.h"
 #include "Scripts/Data/Data.h"
-#include "Scripts/SmallGame/Display/Panel/SecondPanel.h"
+#include "Scripts/SmallGame/Display/Panel/Dialog/SecondPanel.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/widgets/Button.h"

@@ -8,7 +8,7 @@
 #include "FrameWork/Runtime/UI/XButton.h"
 #include "Scripts/Client.h"
 #include "Scripts/Data/Data.h"
-#include "Scripts/SmallGame/Display/Panel/SettingPanel.h"
+#include "Scripts/SmallGame/Display/Panel/Dialog/SettingPanel.h"
 #include "Scripts/SmallGame/Display/Skill/SmallGameSkillItem.h"
 
 namespace Game {

@@ -1,4 +1,4 @@
-#include "Scripts/SmallGame/Display/Panel/TaskPanel.h"
+#include "Scripts/SmallGame/Display/Panel/Dialog/TaskPanel.h"
 
 #include <functional>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "Scripts/SmallGame/Display/Panel/SettingPanel.h"
+#include "Scripts/SmallGame/Display/Panel/Dialog/SettingPanel.h"
 
 #include <utility>
 

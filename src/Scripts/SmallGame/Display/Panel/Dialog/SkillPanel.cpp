@@ -1,4 +1,4 @@
-#include "Scripts/SmallGame/Display/Panel/SkillPanel.h"
+#include "Scripts/SmallGame/Display/Panel/Dialog/SkillPanel.h"
 
 #include <functional>
 
@@ -9,7 +9,7 @@
 #include "FrameWork/Runtime/UI/XButton.h"
 #include "Scripts/Config/Config.h"
 #include "Scripts/Data/Data.h"
-#include "Scripts/SmallGame/Display/Panel/MoreResourcePanel.h"
+#include "Scripts/SmallGame/Display/Panel/Dialog/MoreResourcePanel.h"
 #include "Scripts/SmallGame/Display/Panel/PanelSprites.h"
 #include "platform/core/NumberText.h"
 

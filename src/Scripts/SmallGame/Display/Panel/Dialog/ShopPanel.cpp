@@ -1,4 +1,4 @@
-#include "Scripts/SmallGame/Display/Panel/ShopPanel.h"
+#include "Scripts/SmallGame/Display/Panel/Dialog/ShopPanel.h"
 
 namespace Game {
 

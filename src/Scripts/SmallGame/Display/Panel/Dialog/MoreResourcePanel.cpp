@@ -1,4 +1,4 @@
-#include "Scripts/SmallGame/Display/Panel/MoreResourcePanel.h"
+#include "Scripts/SmallGame/Display/Panel/Dialog/MoreResourcePanel.h"
 
 #include <fmt/format.h>
 

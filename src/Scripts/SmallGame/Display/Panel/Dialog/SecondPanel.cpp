@@ -1,4 +1,4 @@
-#include "Scripts/SmallGame/Display/Panel/SecondPanel.h"
+#include "Scripts/SmallGame/Display/Panel/Dialog/SecondPanel.h"
 
 #include <utility>
 

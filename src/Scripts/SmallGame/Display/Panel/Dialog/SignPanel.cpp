@@ -1,4 +1,4 @@
-#include "Scripts/SmallGame/Display/Panel/SignPanel.h"
+#include "Scripts/SmallGame/Display/Panel/Dialog/SignPanel.h"
 
 #include <functional>
 
