@@ -16,7 +16,8 @@ using namespace platform;
 namespace {
 
 struct Watch {
-    double StartSeconds = WallClock::StopwatchSeconds();
+    // Its reading at the first call.
+    double mStopwatch = WallClock::StopwatchSeconds();
     std::map<std::string, std::int64_t> mWatchTimes;
 };
 
@@ -25,7 +26,7 @@ struct Watch {
 std::int64_t ScriptsTime::GetTimes() {
     // Keeps a sum of frame times that falls a hair short of a whole millisecond from losing it.
     constexpr double kRoundingSlack = 1e-4;
-    const double start = Runtime::Slot<Watch>().StartSeconds;
+    const double start = Runtime::Slot<Watch>().mStopwatch;
     return static_cast<std::int64_t>((WallClock::StopwatchSeconds() - start) * 1000 + kRoundingSlack);
 }
 
@@ -37,8 +38,8 @@ void ScriptsTime::BeginTag(const std::string& tag) {
     _Begin(tag);
 }
 
-void ScriptsTime::_Begin(const std::string& tag) {
-    Runtime::Slot<Watch>().mWatchTimes[tag] = GetTimes();
+void ScriptsTime::_Begin(const std::string& tage) {
+    Runtime::Slot<Watch>().mWatchTimes[tage] = GetTimes();
 }
 
 void ScriptsTime::_ShowTimeTag(const std::string& tag, const std::string& dec) {

@@ -28,7 +28,7 @@ public:
 private:
     static constexpr bool mDebug = true;
 
-    static void _Begin(const std::string& tag);
+    static void _Begin(const std::string& tage);
 };
 
 }  // namespace Kesmer

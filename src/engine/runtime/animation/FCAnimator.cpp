@@ -10,8 +10,7 @@ namespace Kesmer {
 using namespace platform;
 
 void FCAnimator::Describe(TypeBuilder<FCAnimator>& type) {
-    type.Base<UnitObject>()
-        .Field("nAIController", &FCAnimator::nAIController)
+    type.Field("nAIController", &FCAnimator::nAIController)
         .Field("mIsCallOverEvent", &FCAnimator::mIsCallOverEvent);
 }
 
@@ -106,6 +105,10 @@ void FCAnimator::InstallEvent(const std::string& animationName, float position, 
             continue;
 
         const auto copy = std::make_shared<AnimationClip>(*clip);
+        // The clone of a living object starts with the events of its original already in its clips.
+        std::erase_if(copy->Events, [&](const AnimationEvent& event) {
+            return event.Function == FAniEvent::EVENTNAME && event.Parameter == eventKey;
+        });
         copy->AddEvent({copy->Length * position, FAniEvent::EVENTNAME, eventKey});
         const auto replacing = std::make_shared<OverrideController>(mAni->Controller());
         replacing->Replace(name, copy);

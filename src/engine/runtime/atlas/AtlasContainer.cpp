@@ -63,7 +63,7 @@ bool AtlasContainer::SortExpand(const MoveCall& onMoved, bool isDevelop) {
     std::ranges::stable_sort(oldBoxes, {}, [](const Box& box) { return Area(box->Rect); });
 
     auto before = std::pair(mFreeBox, mBuffBox);
-    const std::optional<std::vector<Box>> packed = Repack(oldBoxes, isDevelop);
+    const std::optional<std::vector<Box>> packed = _SortExpand(oldBoxes, isDevelop);
     // The callers go on using their old boxes, so a half-made packing would hand out their space again.
     if (!packed) std::tie(mFreeBox, mBuffBox) = std::move(before);
 
@@ -115,8 +115,8 @@ AtlasContainer::Box AtlasContainer::PushBuff(const Rect& rect, int index) {
     return mBuffBox[index] = std::make_shared<BoxData>(BoxData{rect, index});
 }
 
-std::optional<std::vector<AtlasContainer::Box>> AtlasContainer::Repack(const std::vector<Box>& smallestFirst,
-                                                                       bool enlargeFirst) {
+std::optional<std::vector<AtlasContainer::Box>> AtlasContainer::_SortExpand(
+    const std::vector<Box>& smallestFirst, bool enlargeFirst) {
     for (int enlargements = enlargeFirst ? 1 : 0; enlargements <= kMaxEnlargements; ++enlargements) {
         if (enlargements > 0 && !Enlarge()) return std::nullopt;
         if (auto packed = TryPack(smallestFirst)) return packed;

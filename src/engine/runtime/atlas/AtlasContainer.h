@@ -59,7 +59,7 @@ private:
     void PushFree(const platform::Rect& rect);
     Box PushBuff(const platform::Rect& rect, int index);
 
-    std::optional<std::vector<Box>> Repack(const std::vector<Box>& smallestFirst, bool enlargeFirst);
+    std::optional<std::vector<Box>> _SortExpand(const std::vector<Box>& smallestFirst, bool enlargeFirst);
     std::optional<std::vector<Box>> TryPack(const std::vector<Box>& smallestFirst);
     bool Enlarge();
 

@@ -32,6 +32,8 @@ public:
     }
 
     std::vector<CollisionEvent> mCollisionEvent;
+    // For the game to keep the contacts in that have begun and not ended; the library leaves it alone.
+    std::vector<CollisionEvent> mEnterCollision;
 
 private:
     void _regEvent(FCBasePeople& people, const platform::Ref<platform::SceneObject>& other, bool isEnter);

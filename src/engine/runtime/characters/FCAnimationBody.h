@@ -14,7 +14,7 @@ public:
     enum class FAnimationType { FAT_NONE, FAT_U2D, FAT_SPINE, FAT_3DMesh };
 
     static void Describe(platform::TypeBuilder<FCAnimationBody>& type) {
-        type.Base<FTKObject>().Field("nRealBody", &FCAnimationBody::nRealBody);
+        type.Field("nRealBody", &FCAnimationBody::nRealBody);
     }
 
     void Init() { nRealBody->Init(); }

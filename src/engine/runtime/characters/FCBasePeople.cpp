@@ -25,8 +25,7 @@ struct PeopleIds {
 }  // namespace
 
 void FCBasePeople::Describe(TypeBuilder<FCBasePeople>& type) {
-    type.Base<FTKObject>()
-        .Field("mAnimationType", &FCBasePeople::mAnimationType)
+    type.Field("mAnimationType", &FCBasePeople::mAnimationType)
         .Field("mIs3DBox", &FCBasePeople::mIs3DBox)
         .Field("mIsColliderBox", &FCBasePeople::mIsColliderBox)
         .Field("mLayMask", &FCBasePeople::mLayMask)

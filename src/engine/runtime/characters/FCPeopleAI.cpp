@@ -8,7 +8,7 @@ namespace Kesmer {
 using namespace platform;
 
 void FCPeopleAI::Describe(TypeBuilder<FCPeopleAI>& type) {
-    type.Base<UnitObject>().Field("mRealFBaseAI", &FCPeopleAI::mRealFBaseAI);
+    type.Field("mRealFBaseAI", &FCPeopleAI::mRealFBaseAI);
 }
 
 void FCPeopleAI::CreateAI(FCBasePeople& host) {

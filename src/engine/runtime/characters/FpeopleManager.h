@@ -16,6 +16,8 @@ class Timer_Logic;
 // The characters that are in play, each with the timer that runs its AI.
 class FpeopleManager : public ManagerTemplate<FpeopleManager> {
 public:
+    static constexpr const char* LogicKey = "FBasePeople_";
+
     // Both do nothing the second time.
     void RegPeople(FCBasePeople& people);
     void RemovePeople(FCBasePeople& people);

@@ -12,6 +12,7 @@
 #include "engine/resources/bundles/BundleManager.h"
 #include "engine/runtime/core/Dravel.h"
 #include "engine/runtime/core/FUniversalFunction.h"
+#include "engine/runtime/objects/FCMusciObject.h"
 #include "engine/runtime/objects/PoolControl.h"
 #include "platform/core/Ascii.h"
 #include "platform/core/Log.h"
@@ -31,12 +32,19 @@ struct Hub {
     HostSetup Setup;
     PoolControl mPoolControl;
     std::map<std::string, std::shared_ptr<BaseAsset>> mAssetDataDic;
-    tsl::ordered_map<std::string, Ref<UnitObject>> mActiveMusic;
-    std::vector<Ref<UnitObject>> mMusicPool;
+    tsl::ordered_map<std::string, Ref<FCMusciObject>> mActiveMusic;
+    std::vector<Ref<FCMusciObject>> mMusicPool;
 };
 
 Hub& State() {
     return Runtime::Slot<Hub>();
+}
+
+void Retire(const Ref<FCMusciObject>& sound) {
+    if (!sound) return;
+    sound->Clear();
+    sound->Object().SetActive(false);
+    State().mMusicPool.push_back(sound);
 }
 
 // Worked out on first use.
@@ -136,6 +144,11 @@ Ref<UnitObject> ZefraManager::PoolObject(const std::string& name, const Ref<Scen
     return State().mPoolControl.Create(name, pos);
 }
 
+void ZefraManager::RejectPooled(UnitObject& object, const std::type_info& wanted) {
+    Log::Error(object.PoolName + "没有继承" + NameOf(wanted));
+    DeletObject(object);
+}
+
 void ZefraManager::DeletObject(const Ref<UnitObject>& uo) {
     if (uo) State().mPoolControl.Delete(*uo);
 }
@@ -166,32 +179,25 @@ std::shared_ptr<BaseAsset> ZefraManager::GetBaseAsset(const std::string& keyName
     return asset;
 }
 
-void ZefraManager::AddSound(UnitObject& fmo) {
-    State().mActiveMusic[fmo.Object().Name()] = fmo;
+void ZefraManager::AddSound(FCMusciObject& fmo) {
     std::erase(State().mMusicPool, &fmo);
+    const Ref<FCMusciObject> replaced = std::exchange(State().mActiveMusic[fmo.Object().Name()], &fmo);
+    if (replaced != &fmo) Retire(replaced);
 }
 
 void ZefraManager::StopSound(const std::string& musicName) {
-    std::vector<Ref<UnitObject>> stopped;
+    // Sounds leave the list first, because their callbacks may start or stop others.
     auto& playing = State().mActiveMusic;
-    // They leave the list first, because a sound's callback may start or stop sounds.
-    for (auto entry = playing.begin(); entry != playing.end();) {
-        if (musicName.empty() || entry->first == musicName) {
-            stopped.push_back(entry->second);
-            entry = playing.erase(entry);
-        } else {
-            ++entry;
-        }
-    }
-    for (const Ref<UnitObject>& sound : stopped) {
-        if (!sound) continue;
-        sound->Clear();
-        sound->Object().SetActive(false);
-        State().mMusicPool.push_back(sound);
+    if (musicName.empty()) {
+        for (const auto& [name, sound] : std::exchange(playing, {})) Retire(sound);
+    } else if (const auto entry = playing.find(musicName); entry != playing.end()) {
+        const Ref<FCMusciObject> sound = entry->second;
+        playing.erase(entry);
+        Retire(sound);
     }
 }
 
-void ZefraManager::StopSound(const UnitObject& fmo) {
+void ZefraManager::StopSound(const FCMusciObject& fmo) {
     StopSound(fmo.Object().Name());
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "engine/runtime/core/Arguments.h"
 #include "engine/runtime/core/BaseAsset.h"
@@ -16,6 +17,8 @@ class UiRect;
 }
 
 namespace Kesmer {
+
+class FCMusciObject;
 
 // The library's hub: the way to the host, the data paths, templates and the objects made from them, the
 // configuration assets, the playing sounds and the stack of windows.
@@ -69,10 +72,13 @@ public:
                                                   const platform::Ref<platform::SceneObject>& pos = {});
     static platform::Ref<UnitObject> PoolObject(const std::string& name,
                                                 const platform::Ref<platform::SceneObject>& pos = {});
+    // It is an error too when the first `UnitObject` on the template's root is no `T`.
     template <class T>
     static platform::Ref<T> PoolObject(const std::string& name,
                                        const platform::Ref<platform::SceneObject>& pos = {}) {
-        return PoolObject(name, pos).As<T>();
+        const platform::Ref<UnitObject> object = PoolObject(name, pos);
+        if (object && !object.As<T>()) RejectPooled(*object, typeid(T));
+        return object.As<T>();
     }
     // Gives the object back to its pool, or destroys it when it has none or that is full.
     static void DeletObject(const platform::Ref<UnitObject>& uo);
@@ -101,11 +107,12 @@ public:
         return BytesSerialize::Deserialize<T>(pack);
     }
 
-    // Counts the sound as playing, under the name of its object, and takes it from the idle ones.
-    static void AddSound(UnitObject& fmo);
+    // Counts the sound as playing, under the name of its object, and takes it from the idle ones. Another
+    // sound of that name is stopped.
+    static void AddSound(FCMusciObject& fmo);
     // Clears the sound, switches it off and keeps it as idle. The name "" stops every sound.
     static void StopSound(const std::string& musicName);
-    static void StopSound(const UnitObject& fmo);
+    static void StopSound(const FCMusciObject& fmo);
 
     // In lower-case hexadecimal; "" for a missing file.
     static std::string GetMD5HashFromFile(const std::string& fileName);
@@ -144,6 +151,7 @@ public:
     static bool IsHaveSameWinType(WinShowType main, WinShowType use);
 
 private:
+    static void RejectPooled(UnitObject& object, const std::type_info& wanted);
     static std::shared_ptr<platform::Asset> FindBlueprint(const std::string& name,
                                                           bool (*isWanted)(const platform::Asset*));
 };

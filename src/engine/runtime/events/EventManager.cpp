@@ -4,16 +4,22 @@
 
 namespace Kesmer {
 
+void EventManager::HandleEvent::AnyCallBack(const Arguments& objs) const {
+    mAnyEvents.Raise(objs);
+    if (mTActions) mTActions->CallBack(objs);
+}
+
+void EventManager::HandleEvent::RemoveActionEvent(const std::shared_ptr<ToolEvent>& call) const {
+    if (mTActions) mTActions->Remove(call);
+}
+
 EventManager::HandleEvent* EventManager::_GetHandle(const std::string& key) {
     const auto found = mImEvents.find(key);
     return found == mImEvents.end() ? nullptr : &found->second;
 }
 
 void EventManager::Send(const std::string& key, const Arguments& objs) {
-    const HandleEvent* handle = _GetHandle(key);
-    if (!handle) return;
-    handle->mAnyEvents.Raise(objs);
-    if (handle->mTActions) handle->mTActions->CallBack(objs);
+    if (const HandleEvent* handle = _GetHandle(key)) handle->AnyCallBack(objs);
 }
 
 void EventManager::AddEvent(const std::string& key, const EventGather& gather) {
@@ -37,16 +43,16 @@ void EventManager::RemoveEvent(const std::string& key, EventGather& gather) {
 }
 
 void EventManager::RemoveEvent(const std::string& key, const AnyCallEvent& call) {
-    if (HandleEvent* handle = _GetHandle(key)) handle->mAnyEvents.Remove(call);
+    if (HandleEvent* handle = _GetHandle(key)) handle->RemoveAnyEvent(call);
 }
 
 void EventManager::RemoveEvent(const std::shared_ptr<ToolEvent>& call) {
-    const HandleEvent* handle = call ? _GetHandle(call->GetName()) : nullptr;
-    if (handle && handle->mTActions) handle->mTActions->Remove(call);
+    if (!call) return;
+    if (const HandleEvent* handle = _GetHandle(call->GetName())) handle->RemoveActionEvent(call);
 }
 
 void EventManager::RemoveGetEvent(const std::string& key) {
-    if (HandleEvent* handle = _GetHandle(key)) handle->mGetEvent = nullptr;
+    if (HandleEvent* handle = _GetHandle(key)) handle->RemoveGetEvent();
 }
 
 }  // namespace Kesmer

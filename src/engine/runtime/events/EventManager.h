@@ -16,6 +16,11 @@ class EventManager : public ManagerTemplate<EventManager> {
 public:
     // The listeners of one key.
     struct HandleEvent {
+        void AnyCallBack(const Arguments& objs) const;
+        void RemoveAnyEvent(const AnyCallEvent& call) { mAnyEvents.Remove(call); }
+        void RemoveActionEvent(const std::shared_ptr<ToolEvent>& call) const;
+        void RemoveGetEvent() { mGetEvent = nullptr; }
+
         platform::Event<const Arguments&> mAnyEvents;
         std::shared_ptr<ToolEvent> mTActions;
         std::shared_ptr<ToolGetEvent> mGetEvent;

@@ -1,10 +1,11 @@
 #include "engine/runtime/items/ComponetElements.h"
 
-#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string_view>
 #include <type_traits>
 
+#include "platform/core/Ascii.h"
 #include "platform/core/NumberText.h"
 #include "platform/ui/UiRect.h"
 
@@ -27,13 +28,11 @@ std::string WriteVector(Vector vector) {
 template <class Vector>
 Vector ParseVector(const componetData& data) {
     Vector vector;
-    std::string_view rest = data.value;
+    const std::vector<std::string_view> parts = Split(data.value, ",");
     for (int i = 0; i < Vector::length(); ++i) {
-        const std::string_view part = rest.substr(0, rest.find(','));
-        const std::optional<float> number = NumberText::ParseFloat(part);
+        const auto number = i < std::ssize(parts) ? NumberText::ParseFloat(parts[i]) : std::nullopt;
         if (!number) throw std::runtime_error("数值无效:" + data.key + "=" + data.value);
         vector[i] = *number;
-        rest.remove_prefix(std::min(part.size() + 1, rest.size()));
     }
     return vector;
 }

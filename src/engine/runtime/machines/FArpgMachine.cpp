@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/core/ScopeExit.h"
+
 namespace Kesmer {
 
 using FArpgNode = FArpgMachine::FArpgNode;
@@ -77,6 +79,7 @@ FArpgNode& FArpgMachine::NewRoot() {
 FArpgNode& FArpgMachine::NewNode(FArgpBaseData data) {
     FArpgNode& node = *m_nodes.emplace_back(std::make_unique<FArpgNode>(nullptr, *this));
     node.mFArgpBaseData = std::make_shared<FArgpBaseData>(std::move(data));
+    node.mFArgpBaseData->mNode = &node;
     node.mMian = m_root;
     return node;
 }
@@ -88,11 +91,10 @@ bool FArpgMachine::PlayUpdate(float seconds) {
     const std::shared_ptr<StateTimeEvent> states = mStateTimeEvent;
     // Collected first, so that a state which runs out in this step still counts.
     std::vector<std::string> activeStates;
-    for (const auto& state : states->GetStimeDataList("")) activeStates.push_back(state->Group);
+    for (const auto& state : states->GetStimeDataList()) activeStates.push_back(state->Group);
 
     mIsLock = true;
-    const auto unlock = [](bool* isLocked) { *isLocked = false; };
-    const std::unique_ptr<bool, decltype(unlock)> unlockOnExit(&mIsLock);
+    const platform::ScopeExit unlock([this] { mIsLock = false; });
     states->PlayLogic(seconds);
     FArpgNode* entered = mCurFArpgData->Play(seconds, activeStates);
     if (entered) mCurFArpgData = entered;

@@ -36,6 +36,8 @@ public:
         std::string nodeName;
         std::vector<Condition> ConditionCallBack;
         std::vector<std::function<void(FArpgNode& node, float time, int type)>> PlayStateCallBacks;
+        // The node that was made from it.
+        FArpgNode* mNode = nullptr;
     };
 
     struct FArpgNode {

@@ -11,6 +11,8 @@ namespace Kesmer {
 
 class FSMachine;
 
+using Unit_Vector2 = platform::Vec2;
+
 // The base of a state machine's nodes and conditions, from which the game derives its own. Such a class
 // describes its fields with its base, and goes into the `TypeRegistry` so that a file can name it.
 class FSMPart {
@@ -54,7 +56,7 @@ public:
 
     std::string NodeName;
     // Its place in the editor.
-    platform::Vec2 Pos;
+    Unit_Vector2 Pos;
 
 protected:
     FSMConditions mToCondition;

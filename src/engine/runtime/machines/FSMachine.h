@@ -81,13 +81,14 @@ public:
 
     float PlayLogic(float timeDp) override;
 
-    // For the game's parts to work with. The machine itself never calls `mCallBack`.
+    // For the game's parts to work with. The machine never calls `mCallBack` or looks at `mStatesList`.
     std::shared_ptr<FCSMKernel> mFCSMKernel;
     platform::Ref<FCUniversalPanel> mMainPlane;
     platform::Ref<FCAnimator> mAnimator;
     platform::Ref<FCBasePeople> mBodyPeople;
     NodeCallBack mCallBack;
     std::map<std::string, StateData> mStateMaps;
+    std::vector<StateData> mStatesList;
 
 private:
     using Parts = std::vector<std::shared_ptr<FSMPart>>;

@@ -9,7 +9,7 @@ namespace Kesmer {
 using namespace platform;
 
 void FCMusciObject::Describe(TypeBuilder<FCMusciObject>& type) {
-    type.Base<UnitObject>().Field("nAudioSource", &FCMusciObject::nAudioSource);
+    type.Field("nAudioSource", &FCMusciObject::nAudioSource);
 }
 
 void FCMusciObject::PlaySound(const std::string&, const std::shared_ptr<AudioClip>& ac, float timeDp,

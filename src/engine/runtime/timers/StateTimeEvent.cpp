@@ -7,7 +7,8 @@ namespace Kesmer {
 
 void StateTimeEvent::Add(STimeData data) {
     std::shared_ptr<STimeData>& entry = mMapSTimeData[data.key];
-    if (!entry) entry = mSTimeData.emplace_back(std::make_shared<STimeData>());
+    if (std::ranges::find(mSTimeData, entry) == mSTimeData.end())
+        entry = mSTimeData.emplace_back(std::make_shared<STimeData>());
     *entry = std::move(data);
 }
 
@@ -20,7 +21,7 @@ StateTimeEvent::STimeList StateTimeEvent::GetStimeDataList(const std::string& gr
 
 float StateTimeEvent::PlayLogic(float timeDp) {
     for (std::size_t i = mSTimeData.size(); i-- > 0;) {
-        // The listener may have stepped this timer itself and shortened the list.
+        // The listener may have shortened the list.
         if (i >= mSTimeData.size()) continue;
         const std::shared_ptr<STimeData> entry = mSTimeData[i];
         entry->allTime += timeDp;

@@ -39,6 +39,8 @@ public:
     // Takes the place of a countdown with the same key.
     void Add(STimeData data);
 
+    // The list itself: a countdown that is taken out of it ends unannounced.
+    STimeList& GetStimeDataList() { return mSTimeData; }
     // The running countdowns of a group, or all of them for "". Changing one changes the timer.
     STimeList GetStimeDataList(const std::string& group) const;
 

@@ -1,8 +1,5 @@
 #include "engine/runtime/timers/TimerEvent.h"
 
-#include <algorithm>
-
-#include "engine/resources/diagnostics/ScriptsTime.h"
 #include "engine/runtime/timers/TimerMachine.h"
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"

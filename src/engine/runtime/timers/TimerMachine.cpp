@@ -4,6 +4,7 @@
 #include <array>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "engine/resources/diagnostics/ScriptsTime.h"
 #include "engine/runtime/core/FEConfigure.h"

@@ -12,11 +12,11 @@ WhellControl::WhellControl(Handler handleTimer) : mHandleTimer(std::move(handleT
 }
 
 void WhellControl::AddTimer(std::shared_ptr<TimerEvent> timer) {
-    const std::int64_t tag = std::max(timer->_Tag, m_tick);
+    const std::int64_t tag = std::max(timer->_Tag, mLastTick);
     std::size_t level = WhellScale.size() - 1;
-    while (level > 0 && (tag ^ m_tick) >> (level * kBitsPerLevel) == 0) --level;
+    while (level > 0 && (tag ^ mLastTick) >> (level * kBitsPerLevel) == 0) --level;
 
-    TimerList& slot = SlotOf(tag, level);
+    WhellSlot& slot = SlotOf(tag, level);
     timer->_Slot = &slot;
     timer->mRunQueue = TimerEvent::TimerRunQueue::Q_Static;
     slot.push_back(std::move(timer));
@@ -28,18 +28,18 @@ void WhellControl::RemoveTimer(TimerEvent& timer) {
 }
 
 void WhellControl::AdvanceTo(std::int64_t tick) {
-    while (m_tick < tick) Tick();
+    while (mLastTick < tick) Tick();
 }
 
 void WhellControl::Tick() {
-    TimerList& slot = SlotOf(m_tick, 0);
+    WhellSlot& slot = SlotOf(mLastTick, 0);
     TimerList reached = Take(slot);
 
     // The wheel moves on first, so that what the handler adds finds every level up to date.
-    ++m_tick;
+    ++mLastTick;
     for (std::size_t level = WhellScale.size() - 1; level > 0; --level) {
         const std::int64_t blockLength = std::int64_t{1} << (level * kBitsPerLevel);
-        if (m_tick % blockLength == 0) SwitchTimer(SlotOf(m_tick, level));
+        if (mLastTick % blockLength == 0) SwitchTimer(SlotOf(mLastTick, level));
     }
     if (reached.empty()) return;
 
@@ -49,16 +49,16 @@ void WhellControl::Tick() {
     if (slot.empty()) slot.swap(reached);
 }
 
-void WhellControl::SwitchTimer(TimerList& slot) {
+void WhellControl::SwitchTimer(WhellSlot& slot) {
     for (auto& timer : Take(slot)) AddTimer(std::move(timer));
 }
 
-TimerList& WhellControl::SlotOf(std::int64_t tick, std::size_t level) {
+WhellControl::WhellSlot& WhellControl::SlotOf(std::int64_t tick, std::size_t level) {
     const auto digit = static_cast<std::size_t>(tick >> (level * kBitsPerLevel)) % WhellScale[level];
     return mWhellTimers[level].mSlots[digit];
 }
 
-TimerList WhellControl::Take(TimerList& slot) {
+TimerList WhellControl::Take(WhellSlot& slot) {
     if (slot.empty()) return {};
     for (const auto& timer : slot) {
         timer->_Slot = nullptr;
@@ -72,10 +72,9 @@ void WhellControl::Check() {
 }
 
 void WhellControl::WhellTable::Check() {
-    const TimerList& slot = mSlots[_StaticSlotSpy];
+    const WhellSlot& slot = mSlots[_StaticSlotSpy];
     if (_IndexTimerSpy < slot.size()) {
-        // A timer that has waited long is out of the cache, and waiting for it would be most of a frame's
-        // cost.
+        // A timer that has waited long is out of the cache, and fetching it is most of an idle frame's cost.
         constexpr std::size_t kLookAhead = 4;
         if (_IndexTimerSpy + kLookAhead < slot.size())
             __builtin_prefetch(&slot[_IndexTimerSpy + kLookAhead]->_startTime);

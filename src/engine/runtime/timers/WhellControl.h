@@ -35,23 +35,25 @@ private:
     static constexpr std::array<std::size_t, 4> WhellScale{512, 512, 512, 32};
     static constexpr int kBitsPerLevel = 9;
 
+    using WhellSlot = TimerList;
+
     struct WhellTable {
-        std::vector<TimerList> mSlots;
+        std::vector<WhellSlot> mSlots;
         std::size_t _StaticSlotSpy = 0;
         std::size_t _IndexTimerSpy = 0;
 
         void Check();
     };
 
-    TimerList& SlotOf(std::int64_t tick, std::size_t level);
-    static TimerList Take(TimerList& slot);
+    WhellSlot& SlotOf(std::int64_t tick, std::size_t level);
+    static TimerList Take(WhellSlot& slot);
     void Tick();
-    void SwitchTimer(TimerList& slot);
+    void SwitchTimer(WhellSlot& slot);
 
     Handler mHandleTimer;
     std::array<WhellTable, WhellScale.size()> mWhellTimers;
-    // The next tick to pass.
-    std::int64_t m_tick = 0;
+    // How many ticks have passed, which is the number of the next.
+    std::int64_t mLastTick = 0;
 };
 
 }  // namespace Kesmer

@@ -1,5 +1,6 @@
 #include "engine/runtime/widgets/FCGreyItem.h"
 
+#include <optional>
 #include <utility>
 
 #include "engine/runtime/core/FUniversalFunction.h"
@@ -19,11 +20,11 @@ constexpr Color kGreyText{0.5f, 0.5f, 0.5f, 1};
 template <class Target>
 class TintGrey : public FCGreyItem::GreyTool {
 public:
-    explicit TintGrey(Target& target) : m_target(target), mColor(target.Tint) {}
+    explicit TintGrey(Target& target) : m_target(target) {}
 
     void Clear() override {
-        if (!m_target) return;
-        m_target->Tint = mColor;
+        if (!m_target || !mColor) return;
+        m_target->Tint = *std::exchange(mColor, std::nullopt);
         RemoveMaterial(*m_target);
     }
     void Grey(const std::shared_ptr<Material>& mat) override {
@@ -40,7 +41,8 @@ private:
     virtual void RemoveMaterial(Target& target) const = 0;
 
     Ref<Target> m_target;
-    Color mColor;
+    // Empty while there is nothing to undo, so that a tint given since the last effect is left alone.
+    std::optional<Color> mColor;
 };
 
 class SpriteGrey : public TintGrey<SpriteRenderer> {
@@ -69,10 +71,10 @@ class UIGrey : public TintGrey<Graphic> {
 
 class ButtonGrey : public FCGreyItem::GreyTool {
 public:
-    explicit ButtonGrey(Button& button) : mUIButton(button), mInteractable(button.Interactable) {}
+    explicit ButtonGrey(Button& button) : mUIButton(button) {}
 
     void Clear() override {
-        if (mUIButton) mUIButton->Interactable = mInteractable;
+        if (mUIButton && mInteractable) mUIButton->Interactable = *std::exchange(mInteractable, std::nullopt);
     }
     void Grey(const std::shared_ptr<Material>&) override { Dark({}); }
     void Dark(Color) override {
@@ -81,7 +83,7 @@ public:
 
 private:
     Ref<Button> mUIButton;
-    bool mInteractable;
+    std::optional<bool> mInteractable;
 };
 
 }  // namespace

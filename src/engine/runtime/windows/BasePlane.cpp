@@ -3,6 +3,7 @@
 #include "engine/resources/diagnostics/ScriptsTime.h"
 #include "engine/runtime/core/ZefraManager.h"
 #include "engine/runtime/windows/FCMainCanvas.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Canvas.h"
@@ -34,7 +35,8 @@ void BasePlane::Describe(TypeBuilder<BasePlane>& type) {
 }
 
 void BasePlane::SetHandle(const std::string& poolName, int index) {
-    HandleID = RefreshType == UIRefresh_Type::Overlying ? poolName + "_" + std::to_string(index) : poolName;
+    HandleID =
+        RefreshType == UIRefresh_Type::Overlying ? poolName + "_" + NumberText::Write(index) : poolName;
     PoolName = poolName;
 }
 

@@ -28,22 +28,22 @@ public:
     static void Describe(platform::TypeBuilder<BasePlane>& type);
 
     // `other` is the window whose opening took the focus, if any.
-    virtual void OnFocus([[maybe_unused]] bool isFocus, [[maybe_unused]] platform::Ref<BasePlane> other) {}
+    virtual void OnFocus(bool /*isFocus*/, platform::Ref<BasePlane> /*other*/) {}
     // Runs in place of `Init` for every opening but `OT_Normal`.
-    virtual void openPool([[maybe_unused]] OpenType type, [[maybe_unused]] const Arguments& args) {}
-    virtual void Init([[maybe_unused]] const Arguments& args) {}
+    virtual void openPool(OpenType /*type*/, const Arguments& /*args*/) {}
+    virtual void Init(const Arguments& /*args*/) {}
     // For the window's own buttons to call.
-    virtual void Click([[maybe_unused]] const std::string& btName) {}
+    virtual void Click(const std::string& /*btName*/) {}
     // The window is going into the UI pool, with its bins as they are.
     virtual void BackPoolClear() {}
     // The object that follows the canvas's bone of this index in window animations: "F_Bone_1" for 0.
     virtual platform::Ref<platform::SceneObject> GetAnimationBones(int bones);
     // The window is back from the back queue, because the window with this handle closed.
-    virtual void OnBack([[maybe_unused]] const std::string& dependPanel) {}
+    virtual void OnBack(const std::string& /*dependPanel*/) {}
     // Closes the window unless `IsOtherCanClose` vetoes.
     virtual void CloseMySelfExtend(bool clearBack);
     virtual bool IsOtherCanClose() { return true; }
-    // The kind that a close without a name takes the window for.
+    // For the game to ask; the stack goes by `nUiType`.
     virtual UIWIND_TYPE GetIsAutoType() const { return nUiType; }
     // A named object, or nothing; never a placeholder.
     virtual platform::Ref<platform::SceneObject> GetGuideObject(const std::string& itemName);

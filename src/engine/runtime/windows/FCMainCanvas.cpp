@@ -6,6 +6,7 @@
 #include "engine/runtime/atlas/SkinCanvasControl.h"
 #include "engine/runtime/items/FCUniversalPanel.h"
 #include "engine/runtime/windows/BasePlane.h"
+#include "platform/core/NumberText.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 
@@ -36,7 +37,7 @@ void PreparePlane(int index, UiRect& plane) {
 }  // namespace
 
 std::string FCMainCanvas::BoneName(int index) {
-    return "F_Bone_" + std::to_string(index + 1);
+    return "F_Bone_" + NumberText::Write(index + 1);
 }
 
 void FCMainCanvas::Init() {
@@ -53,7 +54,7 @@ void FCMainCanvas::Init() {
     mUIPlane = mOtherPlane[static_cast<int>(LayerType::LT_Normal)];
 }
 
-void FCMainCanvas::OnStart() {
+void FCMainCanvas::Prepare() {
     if (std::exchange(m_isPrepared, true)) return;
     UpdateWin();
     InitBone();
@@ -111,7 +112,7 @@ Vec2 FCMainCanvas::GetUISizeToWorld(Vec2 size) {
 }
 
 void FCMainCanvas::PlayAnimation(BasePlane& p, const std::string& AnimationName, int type) {
-    OnStart();
+    Prepare();
     // A release may itself start an animation.
     while (mCurAnimationUIData) FinishAnimation();
 
@@ -152,7 +153,7 @@ void FCMainCanvas::PopSkinRender(ISkinRender& render) {
 }
 
 void FCMainCanvas::_PushSkinRender(ISkinRender& render) {
-    OnStart();
+    Prepare();
     if (!m_SkinCanvasControl)
         m_SkinCanvasControl = std::make_shared<SkinCanvasControl>(*this, kFirstAtlasSide, kFirstAtlasSide);
     m_SkinCanvasControl->Push(render, true);

@@ -68,12 +68,13 @@ public:
 
 protected:
     void Init() override;
-    // What needs the canvas's children to be awake. Whatever needs it before the first frame runs it early.
-    void OnStart() override;
+    void OnStart() override { Prepare(); }
 
 private:
     void OnLateUpdate() override;
 
+    // The set-up that needs the canvas's children awake. Whatever relies on it runs it early if it must.
+    void Prepare();
     void InitBone();
     void CopyBones();
     void AnimationCall(const FAnimatorData& data);

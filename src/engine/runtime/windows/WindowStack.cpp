@@ -194,7 +194,7 @@ void ZefraManager::_CloseWindos(std::string name, std::string curOpenName, WinSh
         const Ref<BasePlane> window = std::move(pending.back());
         pending.pop_back();
         if (!IsOpen(window)) continue;
-        if (name.empty() ? !GetAutoIsByClose(window->GetIsAutoType()) : window->HandleID != name) continue;
+        if (name.empty() ? !GetAutoIsByClose(window->nUiType) : window->HandleID != name) continue;
 
         if (IsHaveSameWinType(type, WT_Back) && window->IsBackTag) {
             RecordForBack(*window, curOpenName, std::exchange(isFirstRecord, false));

@@ -67,6 +67,15 @@ TEST_F(AnimatorEvents, EveryClipGetsOneEndEventHoweverManyStatesUseIt) {
     EXPECT_THAT(heard, ElementsAre("Idle OVERKEY", "Swing OVERKEY"));
 }
 
+TEST_F(AnimatorEvents, ACloneOfALivingObjectHearsEachEventOnce) {
+    const auto original = Make(R"("mIsCallOverEvent": true)");
+    const auto clone = ZefraManager::CloneObject<FCAnimator>(original->Object());
+    int ends = 0;
+    clone->RegEvent([&](const FAnimatorData&) { ++ends; });
+    StepSeconds(1.1);
+    EXPECT_EQ(ends, 1);
+}
+
 TEST_F(AnimatorEvents, TheClipBeingFadedToCountsOnlyAfterACrossFade) {
     const auto animator = Make();
     animator->PlayCrossFade("Attack", 1);

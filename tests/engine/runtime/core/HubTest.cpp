@@ -8,6 +8,7 @@
 #include "engine/runtime/core/TemplateAsset.h"
 #include "engine/runtime/core/ZefraManager.h"
 #include "engine/runtime/events/EventManager.h"
+#include "engine/runtime/objects/FUIObject.h"
 #include "engine/runtime/timers/Timer_Logic.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/render/Texture.h"
@@ -123,6 +124,8 @@ TEST_F(Hub, APoolKeepsObjectsUpToItsCapAndHandsEachOutOnce) {
 
     arrows[1]->Object().Destroy();
     EXPECT_EQ(ZefraManager::PoolObject<Arrow>("Arrow")->History, "");
+    EXPECT_FALSE(ZefraManager::PoolObject<FUIObject>("Arrow"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Arrow没有继承FUIObject"));
 }
 
 TEST_F(Hub, ATableIsLoadedOnceFallsBackOnItsFirstRowAndHandsOutCopies) {
@@ -141,19 +144,6 @@ TEST_F(Hub, ATableIsLoadedOnceFallsBackOnItsFirstRowAndHandsOutCopies) {
     EXPECT_EQ(table->InitCount, 1);
 }
 
-TEST_F(Hub, SoundsAreStoppedByNameOrAllAtOnce) {
-    const Ref<Arrow> hit = Spawn<Arrow>("hit");
-    const Ref<Arrow> song = Spawn<Arrow>("song");
-    ZefraManager::AddSound(*hit);
-    ZefraManager::AddSound(*song);
-    ZefraManager::StopSound("other");
-    ZefraManager::StopSound(*hit);
-    EXPECT_FALSE(hit->IsRunning());
-    EXPECT_TRUE(song->IsRunning());
-    ZefraManager::StopSound("");
-    EXPECT_EQ(hit->History + song->History, "clear clear ");
-}
-
 TEST_F(Hub, DigestsAndDeletesFiles) {
     const std::filesystem::path folder = DataFolder() / "a";
     support::WriteFile(folder / "b/million", std::string(1'000'000, 'a'));
@@ -165,6 +155,15 @@ TEST_F(Hub, DigestsAndDeletesFiles) {
     ZefraManager::DeletFile(folder);
     EXPECT_FALSE(std::filesystem::exists(folder));
     EXPECT_EQ(ZefraManager::GetMD5HashFromFile(folder / "empty"), "");
+}
+
+TEST_F(Hub, AnUntypedCallbackReceivesTypedArgumentsInOrder) {
+    std::string heard;
+    const auto typed = FUniversalFunction::ActionHolder<int, std::string>([&](std::any count, std::any text) {
+        heard = std::any_cast<std::string>(text).substr(0, std::any_cast<int>(count));
+    });
+    typed(2, "arrow");
+    EXPECT_EQ(heard, "ar");
 }
 
 TEST_F(Hub, ManagersAreNumberedByFirstUse) {

@@ -191,6 +191,21 @@ TEST_F(Items, GreyingAndDarkeningAreUndoneExactly) {
     EXPECT_EQ(glow->SharedMaterial()->Saturation, 1);
 }
 
+TEST_F(Items, WhatIsChangedBetweenTwoEffectsSurvivesTheSecond) {
+    const Ref<SceneObject> card = Make(R"({"Components": {"FCGreyItem": {}, "Image": {}, "Button": {}}})");
+    const auto darkenAndRestore = [grey = card->GetComponent<FCGreyItem>()] {
+        grey->PlayDrak({0, 0, 0, 1}, FCGreyItem::GreyType::GT_ForbidButton);
+        grey->Clear();
+    };
+    constexpr Color kGold{1, 0.8f, 0, 1};
+    darkenAndRestore();
+    card->GetComponent<Graphic>()->Tint = kGold;
+    card->GetComponent<Button>()->Interactable = false;
+    darkenAndRestore();
+    EXPECT_EQ(card->GetComponent<Graphic>()->Tint, kGold);
+    EXPECT_FALSE(card->GetComponent<Button>()->Interactable);
+}
+
 TEST_F(Items, AHoldIsReportedAfterItsDelayAndWhenItEnds) {
     const Ref<FPressBt> press = Make(R"({"Components": {"Canvas": {}}, "Children": [
         {"Name": "Hold", "Components": {"UiRect": {"Size": [100, 100]}, "FPressBt": {}}}]})")

@@ -62,5 +62,26 @@ TEST_F(PooledSound, AnEarlierSoundsLengthDoesNotCutTheNextShort) {
     ExpectToStopAfter(4);
 }
 
+TEST_F(PooledSound, SoundsAreStoppedByNameAllAtOnceOrByAnotherOfTheirName) {
+    std::string stopped;
+    const auto start = [&](const std::string& name, char mark) {
+        const auto each = Spawn<FCMusciObject>(name);
+        each->nCallBack = [&stopped, mark](FCMusciObject&) { stopped += mark; };
+        ZefraManager::AddSound(*each);
+        return each;
+    };
+    const auto firstHit = start("hit", 'a');
+    const auto song = start("song", 'b');
+    start("hit", 'c');
+    start("wind", 'd');
+    ZefraManager::StopSound("other");
+    ZefraManager::StopSound("hit");
+    EXPECT_EQ(stopped, "ac");
+    EXPECT_FALSE(firstHit->IsRunning());
+    EXPECT_TRUE(song->IsRunning());
+    ZefraManager::StopSound("");
+    EXPECT_EQ(stopped, "acbd");
+}
+
 }  // namespace
 }  // namespace Kesmer

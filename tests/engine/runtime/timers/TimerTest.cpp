@@ -118,6 +118,23 @@ TEST_F(Timers, AFailingCallbackStopsOnlyItsOwnTimer) {
     EXPECT_EQ(Calls.size(), 3U);
 }
 
+TEST_F(Timers, ASlowCallbackIsLoggedWhileLeaksAreTracked) {
+    Hosting.IsLeaker = true;
+    Reinstall();
+    // Without a controller, a callback can pass the time by stepping a frame.
+    TimerController::instance()->Destroy();
+    Step();
+    for (const double seconds : {0.5, 0.75}) {
+        const auto dawdle = [seconds](Timer_Logic&) {
+            Step(1, seconds);
+            return -1.0f;
+        };
+        Timer_Logic::SetTimer(dawdle, 0, Spawn("Snail"));
+    }
+    TimerController::EditorUpdate();
+    EXPECT_THAT(TakeInfos(), ElementsAre("Snail定时器运行超过:0.75"));
+}
+
 TEST_F(Timers, AStoppedTimerRefusesEverythingButAReset) {
     const auto timer = Start(0.2f);
     timer->StopTimer();
@@ -268,6 +285,13 @@ TEST_F(Timers, ACountdownIsAnnouncedAtZeroAndRemovedBelowIt) {
     EXPECT_EQ(heard, "raa");
     EXPECT_THAT(states.GetStimeDataList(StateTimeEvent::DEFAULT), IsEmpty());
     EXPECT_FLOAT_EQ(states.GetStimeDataList("Renewed").at(0)->allTime, 2);
+
+    states.GetStimeDataList().clear();
+    states.PlayLogic(9);
+    EXPECT_EQ(heard, "raa");
+    states.Add({.key = "r", .time = 1});
+    states.PlayLogic(1);
+    EXPECT_EQ(heard, "raar");
 }
 
 Routine Count(int* steps, int frames) {

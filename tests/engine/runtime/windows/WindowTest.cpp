@@ -267,6 +267,14 @@ TEST_F(Windows, AutomaticSortOrdersLastUntilTheirHeadIsReleased) {
     EXPECT_FALSE(Show("B")->GetComponent<Canvas>());
 }
 
+TEST_F(Windows, ANameThatIsLackingGetsAPlaceholderButNeverFromTheGuide) {
+    const Ref<Probe> window = Show("A");
+    EXPECT_EQ(window->GetGuideObject("F_Bone_2"), window->Object().Find("F_Bone_2"));
+    EXPECT_FALSE(window->GetGuideObject("F_Title"));
+    EXPECT_TRUE(window->GetFObject("F_Title"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("没有找到物体F_Title"));
+}
+
 TEST_F(Windows, ASwipeClosesOnlyAfterARestAndWithoutAVeto) {
     const Ref<Probe> window = Show("A");
     Step(10, 0.1);
