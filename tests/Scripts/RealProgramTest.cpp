@@ -137,6 +137,8 @@ TEST_F(RealProgram, SaysWhyItCannotStartAndExitsWithAnError) {
     WriteFile(m_saves.Path() / "settings.json", R"({"Local": {"ComplianceCode": "yes"}})");
     const std::pair<Command, std::string> cases[] = {
         {{}, "No display"},
+        {{"SDL_VIDEODRIVER="}, "No display"},
+        {{"SDL_VIDEODRIVER=offscreen", "MESA_GLES_VERSION_OVERRIDE=2.0"}, "OpenGL ES 3 is not available"},
         {{"SDL_VIDEODRIVER=offscreen", "FONTCONFIG_FILE=" + noFonts.string()}, "No Chinese font"},
         {{"SDL_VIDEODRIVER=offscreen"}, "settings.json: Local.ComplianceCode"},
     };

@@ -15,8 +15,6 @@ bool Batch2D::Box::Overlaps(const Box& other) const {
     return Min.x < other.Max.x && other.Min.x < Max.x && Min.y < other.Max.y && other.Min.y < Max.y;
 }
 
-Batch2D::Batch2D(TriangleList& output, Vec2 targetSize) : m_output(output), m_targetSize(targetSize) {}
-
 void Batch2D::AddTriangles(std::span<const Vertex2D> vertices, std::span<const std::uint32_t> indices,
                            const Texture* texture, const Material* material) {
     if (vertices.empty() || indices.empty()) return;

@@ -26,9 +26,7 @@ struct Vertex2D {
 // nothing in between overlaps it, so add a whole widget (a text with all its glyphs) in one call.
 class Batch2D {
 public:
-    Batch2D(TriangleList& output, Vec2 targetSize);
-
-    Vec2 TargetSize() const { return m_targetSize; }
+    explicit Batch2D(TriangleList& output) : m_output(output) {}
 
     // Shapes added from now on show only inside the rectangle; none lifts the limit.
     void SetClip(const std::optional<Rect>& clip) { m_clip = clip; }
@@ -57,7 +55,6 @@ private:
     Run& RunFor(const PaintStyle& style, const Box& shape);
 
     TriangleList& m_output;
-    Vec2 m_targetSize;
     std::optional<Rect> m_clip;
     std::vector<Run> m_runs;
     std::vector<std::uint32_t> m_quadIndices;

@@ -60,7 +60,7 @@ void AddDebugLines(PassBuilder& builder) {
 }
 
 void AddCanvases(RenderPass& pass, const Camera* camera) {
-    Batch2D batch(pass.Canvases, camera ? camera->PixelSize() : Screen::Size());
+    Batch2D batch(pass.Canvases);
     State().DrawCanvases.Raise(camera, batch);
     batch.Finish();
 }

@@ -20,7 +20,6 @@ public:
 
     // Forgets the path so far; for after the object has jumped.
     void Clear() { m_points.clear(); }
-    int PointCount() const { return static_cast<int>(m_points.size()); }
 
     void Draw(PassBuilder& pass) override;
 

@@ -1,7 +1,5 @@
 #include "platform/ui/Canvas.h"
 
-#include <utility>
-
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/CanvasScaler.h"
@@ -26,11 +24,6 @@ Vec2 Canvas::PixelSize() const {
 float Canvas::ScaleFactor() const {
     const CanvasScaler* scaler = Root().Object().FindComponent<CanvasScaler>();
     return scaler ? scaler->ScaleFor(PixelSize()) : 1;
-}
-
-void Canvas::SetWorldCamera(Ref<Camera> camera) {
-    m_camera = std::move(camera);
-    FitToScreen();
 }
 
 void Canvas::FitToScreen() {

@@ -10,7 +10,7 @@ class Camera;
 // The top of a tree of UI objects, or a part of such a tree that is sorted by itself.
 //
 // A root canvas, one with no canvas above it, keeps its object's rectangle and transform covering the screen.
-// Bound to a camera it stands in front of that camera and is drawn with it; without one it is drawn over
+// Bound to a "Camera" it stands in front of that camera and is drawn with it; without one it is drawn over
 // everything, and world units are pixels. Canvases of one camera are stacked by sorting layer, then by
 // sorting order; among equals, what comes later in the hierarchy is drawn and hit on top.
 class Canvas : public Component {
@@ -29,8 +29,6 @@ public:
     Vec2 PixelSize() const;
     // Pixels for each UI unit.
     float ScaleFactor() const;
-    // "Camera" in a template.
-    void SetWorldCamera(Ref<Camera> camera);
 
     // Brings a root canvas up to date with the screen, the scaler and the camera; every frame does so.
     void FitToScreen();

@@ -160,7 +160,14 @@ TEST_F(Mixer, APileOfSoundsIsTurnedDownInsteadOfCutOff) {
 }
 
 TEST_F(Mixer, WithoutADeviceItWarnsOnceAndPlaysOnInSilence) {
-    Open("no-such-device");
+    // The sound library has its own complaint to make about an unknown device.
+    setenv("AUDIODEV", "no-such-device", 1);
+    testing::internal::CaptureStderr();
+    Open("alsa");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    unsetenv("AUDIODEV");
+    EXPECT_THAT(TakeInfos(), testing::ElementsAre(testing::HasSubstr("no-such-device")));
+
     const auto source = Source("ClickTower", false);
     source->Play();
     EXPECT_TRUE(source->IsPlaying());

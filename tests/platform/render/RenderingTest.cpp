@@ -131,7 +131,7 @@ TEST_F(RenderingTest, AFlatShapeJoinsAnEarlierCallOnlyPastShapesItDoesNotTouch) 
     const auto icon = Texture::Create("icon", 1, 1);
     for (const auto& [secondIconAt, calls] : {std::pair{40.0f, 2U}, std::pair{25.0f, 3U}}) {
         TriangleList triangles;
-        Batch2D batch(triangles, Screen::Size());
+        Batch2D batch(triangles);
         const auto square = [&](float x, const Texture* texture) {
             batch.AddQuads(std::array<Vertex2D, 4>{{{{x, 0}}, {{x, 10}}, {{x + 10, 10}}, {{x + 10, 0}}}},
                            texture);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -47,7 +48,13 @@ std::string PackageTest::Installed(const std::string& fileName) const {
 FileSet PackageTest::AllInstalled() const {
     FileSet files;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(DataFolder())) {
-        if (entry.is_regular_file()) files[entry.path().lexically_relative(DataFolder())] = ReadFile(entry);
+        if (!entry.is_regular_file()) continue;
+        try {
+            files.emplace(entry.path().lexically_relative(DataFolder()), ReadFile(entry));
+        } catch (const std::system_error&) {
+            // The unzip worker may have renamed it since it was listed.
+            if (fs::exists(entry)) throw;
+        }
     }
     return files;
 }
