@@ -13,6 +13,9 @@ namespace platform {
 namespace {
 
 struct BundleList {
+    // Each bundle keeps its file open, and a package may have thousands.
+    BundleList() { Process::AllowManyOpenFiles(); }
+
     std::vector<std::weak_ptr<AssetBundle>> Loaded;
 };
 

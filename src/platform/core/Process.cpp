@@ -6,6 +6,7 @@
 #include <thread>
 
 #include <malloc.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace platform {
@@ -27,6 +28,13 @@ std::int64_t Process::WorkingSet() {
 
 void Process::ReturnFreeMemory() {
     ::malloc_trim(0);
+}
+
+void Process::AllowManyOpenFiles() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+    limit.rlim_cur = limit.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 }  // namespace platform

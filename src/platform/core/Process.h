@@ -15,6 +15,8 @@ public:
 
     // Gives the heap's free pages back to the system.
     static void ReturnFreeMemory();
+    // Lifts its limit on open files, often 1024, to the most that the system grants.
+    static void AllowManyOpenFiles();
 };
 
 }  // namespace platform

@@ -171,7 +171,7 @@ void HttpRequest::ReceiveHeader(std::string_view line) {
 }
 
 void HttpRequest::ReceiveData(std::string_view chunk) {
-    if (!IsSuccessStatus()) return;
+    if (chunk.empty() || !IsSuccessStatus()) return;
     if (m_options.OnData) {
         m_options.OnData(chunk);
     } else {

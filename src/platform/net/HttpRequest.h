@@ -30,7 +30,7 @@ struct HttpOptions {
     std::optional<std::string> Body;
 
     // Neither is called for an answer that is not a success, whose body is dropped. What they throw ends the
-    // request and becomes its error. Without `OnData` the body is kept in memory.
+    // request and becomes its error. No chunk is empty. Without `OnData` the body is kept in memory.
     std::function<void(const HttpRequest& request)> OnHeaders;
     std::function<void(std::string_view chunk)> OnData;
 };

@@ -13,10 +13,32 @@
 
 #include <fmt/format.h>
 #include <httplib.h>
+#include <openssl/ec.h>
+#include <openssl/x509.h>
 
 namespace support {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kLoopback = "127.0.0.1";
+
+std::unique_ptr<httplib::Server> SelfSignedServer() {
+    constexpr long kDay = 24L * 60 * 60;
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), &EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), &X509_free);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(kLoopback), -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -kDay);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), kDay);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+}
+
+}  // namespace
 
 class TestServer::Listener {
 public:
@@ -25,20 +47,20 @@ public:
         int Times;
     };
 
-    explicit Listener(fs::path folder) : m_folder(std::move(folder)) {
+    Listener(fs::path folder, std::unique_ptr<httplib::Server> server) : m_folder(std::move(folder)), m_server(std::move(server)) {
         const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
             Answer(request, response);
         };
-        m_server.Get("/server/(.*)", answer).Post("/server/(.*)", answer).set_keep_alive_max_count(1);
-        Port = m_server.bind_to_any_port("127.0.0.1");
+        m_server->Get("/server/(.*)", answer).Post("/server/(.*)", answer).set_keep_alive_max_count(1);
+        Port = m_server->bind_to_any_port(kLoopback);
         if (Port < 0) throw std::runtime_error("The test server found no free port");
-        m_thread = std::jthread([this] { m_server.listen_after_bind(); });
-        while (!m_server.is_running()) std::this_thread::yield();
+        m_thread = std::jthread([this] { m_server->listen_after_bind(); });
+        while (!m_server->is_running()) std::this_thread::yield();
     }
 
     ~Listener() {
         m_isStopping = true;
-        m_server.stop();
+        m_server->stop();
     }
 
     int Port = 0;
@@ -74,16 +96,17 @@ private:
             return response.set_content("<html>Something went wrong</html>", "text/html");
         }
 
+        const std::int64_t end = how.RangeEndsAt.value_or(size);
         response.status = isPartial ? 206 : 200;
         if (isPartial)
-            response.set_header("Content-Range", fmt::format("bytes {}-{}/{}", start, size - 1, size));
-        const std::string length = how.ContentLength.value_or(std::to_string(size - start));
+            response.set_header("Content-Range", fmt::format("bytes {}-{}/{}", start, end - 1, size));
+        const std::string length = how.ContentLength.value_or(std::to_string(end - start));
         if (!length.empty()) response.set_header("Content-Length", length);
         response.set_content_provider(
             "application/octet-stream", [=, this](std::size_t, httplib::DataSink& sink) {
                 while (how.Stalls && !m_isStopping && sink.is_writable())
                     std::this_thread::sleep_for(kStallCheck);
-                if (!how.Stalls) Send(file, start, std::min(size, how.DropsAt.value_or(size)), how, sink);
+                if (!how.Stalls) Send(file, start, std::min(end, how.DropsAt.value_or(end)), how, sink);
                 sink.done();
                 return true;
             });
@@ -107,14 +130,15 @@ private:
 
     fs::path m_folder;
     std::atomic<bool> m_isStopping = false;
-    httplib::Server m_server;
+    std::unique_ptr<httplib::Server> m_server;
     std::jthread m_thread;
 };
 
-TestServer::TestServer() {
-    ::setenv("no_proxy", "127.0.0.1", 1);
-    m_listener = std::make_unique<Listener>(Folder());
-    m_address = fmt::format("http://127.0.0.1:{}/server/", m_listener->Port);
+TestServer::TestServer(Transport transport) {
+    ::setenv("no_proxy", kLoopback, 1);
+    const bool isPlain = transport == Transport::Plain;
+    m_listener = std::make_unique<Listener>(Folder(), isPlain ? std::make_unique<httplib::Server>() : SelfSignedServer());
+    m_address = fmt::format("{}://{}:{}/server/", isPlain ? "http" : "https", kLoopback, m_listener->Port);
 }
 
 TestServer::~TestServer() = default;

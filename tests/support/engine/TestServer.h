@@ -20,6 +20,8 @@ struct Misbehaviour {
     bool IgnoresRange = false;
     // Answers 206, but from this byte on instead of the one asked for.
     std::optional<std::int64_t> ResumesAt;
+    // Answers 206 with a range that ends before this byte, and says so.
+    std::optional<std::int64_t> RangeEndsAt;
     // Closes the connection when it has come to this byte of the file.
     std::optional<std::int64_t> DropsAt;
     // Sends the headers and then nothing, until the client gives up.
@@ -32,6 +34,9 @@ struct Misbehaviour {
 // A real HTTP server on a free loopback port. It serves a folder, honours "Range", and misbehaves on request.
 class TestServer {
 public:
+    // `SelfSigned` is https with a certificate that is right in all but its issuer.
+    enum class Transport { Plain, SelfSigned };
+
     struct Request {
         std::string Method;
         // Below `Address`.
@@ -43,7 +48,7 @@ public:
 
     static constexpr int kAlways = std::numeric_limits<int>::max();
 
-    TestServer();
+    explicit TestServer(Transport transport = Transport::Plain);
     ~TestServer();
 
     // Ends in a slash.

@@ -71,7 +71,7 @@ public:
 
     void SetCachePackFile(const std::string& name, LoadType type) { mCachePackFile[name] = type; }
     void SetBigNetDownFile(const BigNetConfig::FileData& fileData) {
-        mBigNetDownFiles.insert(fileData.fileName);
+        mBigNetDownFiles[fileData.fileName] = fileData;
     }
     // Marks an on-demand bundle whose copy in the bundle folder is valid.
     void SetNetFile(const std::string& name) { mNetFiles.insert(name); }
@@ -90,7 +90,7 @@ public:
 private:
     std::map<std::string, LoadType> mCachePackFile;
     std::set<std::string> mNetFiles;
-    std::set<std::string> mBigNetDownFiles;
+    std::map<std::string, BigNetConfig::FileData> mBigNetDownFiles;
 };
 
 }  // namespace Kesmer

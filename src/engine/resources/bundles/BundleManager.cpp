@@ -16,6 +16,7 @@
 #include "engine/resources/files/FEPath.h"
 #include "engine/runtime/core/ZefraManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/ScopeExit.h"
 
 namespace Kesmer {
 
@@ -47,14 +48,6 @@ std::string InUpdateFolder(std::string address) {
         address.replace(at, kOnDemandFolder.size(), kUpdateFolder);
     }
     return address;
-}
-
-bool InstallIfStaged(const std::string& bundleName, const std::string& md5) {
-    const std::string staged = BundleManager::CachePath() + bundleName;
-    if (!PackageFiles::HasDigest(staged, md5)) return false;
-    FEPath::Copy(staged, BundleManager::IntellectOutPath() + bundleName);
-    Log::Info("缓存存在,直接拷贝:" + bundleName);
-    return true;
 }
 
 }  // namespace
@@ -98,12 +91,14 @@ std::string BundleManager::GetFileMd5(const std::string& fileName) {
     return newer.empty() && mNewStreamConfig ? mNewStreamConfig->GetMd5(fileName) : newer;
 }
 
-std::string BundleManager::IntellectOutPath() {
-    return BundleConfig::PersistentBundle_Path();
+const std::string& BundleManager::IntellectOutPath() {
+    if (m_IntellectOutPath.empty()) m_IntellectOutPath = BundleConfig::PersistentBundle_Path();
+    return m_IntellectOutPath;
 }
 
-std::string BundleManager::CachePath() {
-    return ZefraManager::WRPath() + "NetDown/";
+const std::string& BundleManager::CachePath() {
+    if (m_CacheDownPath.empty()) m_CacheDownPath = ZefraManager::WRPath() + "NetDown/";
+    return m_CacheDownPath;
 }
 
 const std::string& BundleManager::IntellectUrl() {
@@ -138,11 +133,15 @@ Routine BundleManager::Download(std::string bundleName, std::string md5, std::sh
     Log::Info("开始智能下载:" + bundleName);
 
     const std::string address = IntellectUrl() + bundleName;
-    const FDownloader::Lease downloader(
-        FDownloader::CreateWebDown(isUpdate ? InUpdateFolder(address) : address, "GET").get());
+    const auto downloader = FDownloader::CreateWebDown(isUpdate ? InUpdateFolder(address) : address, "GET");
+    mDownLoaders[bundleName] = downloader;
+    const ScopeExit release([&] {
+        downloader->Clear();
+        mDownLoaders.erase(bundleName);
+    });
     downloader->Timeout = timeOut;
     if (isMd5) downloader->Md5Tag = md5;
-    downloader->FilePath = staged;
+    downloader->SetFilePath(staged);
     co_await downloader->Send();
     if (!downloader->Error().empty()) throw std::runtime_error(downloader->Error());
 
@@ -162,8 +161,20 @@ Routine BundleManager::Download(std::string bundleName, std::string md5, std::sh
 bool BundleManager::CheckAndCopyFile(const std::string& bundleName, const std::string& md5) {
     if (!PackageFiles::Check(bundleName, md5, nullptr)) return false;
     const std::string target = IntellectOutPath() + bundleName;
-    if (md5.empty()) return fs::is_regular_file(target);
-    return PackageFiles::HasDigest(target, md5) || InstallIfStaged(bundleName, md5);
+    bool isPresent = false;
+    Log::Guard([&] {
+        isPresent = md5.empty() ? fs::is_regular_file(target)
+                                : PackageFiles::HasDigest(target, md5) || InstallIfStaged(bundleName, md5);
+    });
+    return isPresent;
+}
+
+bool BundleManager::InstallIfStaged(const std::string& bundleName, const std::string& md5) {
+    const std::string staged = CachePath() + bundleName;
+    if (!PackageFiles::HasDigest(staged, md5)) return false;
+    FEPath::Copy(staged, IntellectOutPath() + bundleName);
+    Log::Info("缓存存在,直接拷贝:" + bundleName);
+    return true;
 }
 
 }  // namespace Kesmer

@@ -15,12 +15,15 @@
 #include "engine/resources/bundles/NameLocks.h"
 #include "engine/runtime/core/Dravel.h"
 #include "engine/runtime/core/ManagerTemplate.h"
+#include "engine/runtime/timers/Timer_Mix.h"
 
 namespace platform {
 class AssetBundleManifest;
 }
 
 namespace Kesmer {
+
+class FDownloader;
 
 // The keeper of the installed package. It brings the writable folder up to date at start-up (`ResourceCheck`
 // does the work), loads bundles after the bundles they depend on, downloads those that come on demand, and
@@ -39,11 +42,24 @@ public:
         std::vector<std::string> mTemporaryPath;
     };
 
+    struct MixProData {};
+
+    // How many bundles of one folder, or of a repair, are loaded at the same time.
+    static constexpr int kBundlesAtOnce = 4;
+
     // The seconds that the server has to send its configuration: 0 for no limit, below 0 not to ask it.
     int ConfigTime = 5;
     // How many files are copied, and how many folders loaded, at the same time.
     int MaxThread = 25;
     bool _isLoadComplete = false;
+
+    // Free for the host's use: the manager neither reads nor changes these.
+    std::string PathBudleData;
+    int MaxMomory = 25 * 1024 * 1024;
+    std::map<std::string, std::vector<std::shared_ptr<platform::Asset>>> mPreObjects;
+    std::map<std::string, MixProData> mMixObjects;
+    std::shared_ptr<AsynData> mTempAsynData = std::make_shared<AsynData>();
+    std::shared_ptr<Timer_Mix> mLoadMix = std::make_shared<Timer_Mix>(kBundlesAtOnce);
 
     // The start-up check. Without `askResult`, `DefalutBundleAskCall` answers its questions.
     platform::Routine CopyStreamingAsset(std::shared_ptr<LoadPercent> loadPercent, BundleAskCall askResult);
@@ -62,9 +78,9 @@ public:
     // "" for a file that is not listed.
     std::string GetFileMd5(const std::string& fileName);
 
-    // The bundle folder, the staging folder of on-demand bundles, and the address they are fetched from.
-    static std::string IntellectOutPath();
-    static std::string CachePath();
+    // The bundle folder, the staging folder of on-demand bundles, and the address they are fetched from. Each is fixed by its first use.
+    const std::string& IntellectOutPath();
+    const std::string& CachePath();
     const std::string& IntellectUrl();
     // Appended to the addresses of the server's configuration and archives.
     static std::string _GetHttpHeadVersion() { return ""; }
@@ -102,20 +118,30 @@ public:
                                         int timeOut, bool isUpdate, bool isMd5);
     // Whether the bundle folder has the bundle with that digest, if need be after copying it from the staging
     // folder. With an empty digest any file of the name will do.
-    static bool CheckAndCopyFile(const std::string& bundleName, const std::string& md5);
+    bool CheckAndCopyFile(const std::string& bundleName, const std::string& md5);
+    // The on-demand downloads in flight, by bundle name.
+    const std::map<std::string, std::shared_ptr<FDownloader>>& Downloads() const { return mDownLoaders; }
 
 private:
     friend class ResourceCheck;
 
+    // What an asset's load hands on to the loads of its bundle and that bundle's dependencies.
+    struct LoadOptions {
+        // Counts the bundle names that are refused; may be null.
+        std::shared_ptr<LoadPercent> Tracker;
+        std::shared_ptr<AsynData> Temporary;
+        bool DownloadsOnDemand = false;
+    };
+
     platform::Routine LoadManifest();
     platform::Routine LoadFolders(std::string path, std::shared_ptr<LoadPercent> tracker);
-    platform::Routine LoadFolder(std::string path, std::shared_ptr<LoadPercent> tracker);
-    platform::Routine LoadInTurn(BundleFileData bfd, std::shared_ptr<FolderMap> abList,
-                                 std::shared_ptr<AsynData> sysData, bool isAsy);
-    platform::Routine EnsureLoaded(std::string name, bool isDependency, std::shared_ptr<AsynData> sysData,
-                                   bool isAsy);
+    platform::Routine LoadFolder(std::string path, std::shared_ptr<LoadPercent> progress, LoadOptions options);
+    platform::Routine WaitForTicket();
+    platform::Routine LoadInTurn(BundleFileData bfd, std::shared_ptr<FolderMap> abList, LoadOptions options);
+    platform::Routine EnsureLoaded(std::string name, bool isDependency, LoadOptions options);
     platform::Task<std::shared_ptr<platform::AssetBundle>> LoadFromCache(std::string name, bool isAsy);
     void ForgetFailedLoad(const std::string& name);
+    bool InstallIfStaged(const std::string& bundleName, const std::string& md5);
     platform::Routine Download(std::string bundleName, std::string md5, std::shared_ptr<LoadPercent> percent,
                                int timeOut, bool isUpdate, bool isMd5);
 
@@ -126,6 +152,8 @@ private:
     std::shared_ptr<NetFileConfig> mNetConfig;
     std::shared_ptr<BundleConfig> mBundleConfig;
     std::shared_ptr<platform::AssetBundleManifest> mAssetBundleManifest;
+    std::string m_IntellectOutPath;
+    std::string m_CacheDownPath;
     std::string m_IntellectUrl;
 
     // A bundle whose load failed is entered as null.
@@ -135,10 +163,13 @@ private:
 
     NameLocks mLcokLoadingFiles;
     NameLocks mLockDownFiles;
+    std::map<std::string, std::shared_ptr<FDownloader>> mDownLoaders;
     // Set by every `LoadAssetBundle` and cleared when any of them ends; only those with a ticket wait for it.
     bool mIsLock = false;
     std::int64_t mLockIndex = 0;
-    std::set<std::int64_t> m_waitingTickets;
+    std::int64_t mNextRunIndex = 0;
+    // Those of loads that were stopped before their turn.
+    std::set<std::int64_t> m_spentTickets;
 };
 
 }  // namespace Kesmer

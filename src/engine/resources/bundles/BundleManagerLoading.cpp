@@ -17,7 +17,6 @@
 #include "platform/core/Ascii.h"
 #include "platform/core/Log.h"
 #include "platform/core/ScopeExit.h"
-#include "platform/storage/Files.h"
 
 namespace Kesmer {
 
@@ -26,8 +25,6 @@ using namespace platform;
 namespace {
 
 using LoadType = BundleConfig::LoadType;
-
-constexpr int kBundlesAtOnce = 4;
 
 // A batch that advances the tracker by one step for each routine that ends.
 std::shared_ptr<Timer_Mix> BatchReportingTo(std::shared_ptr<LoadPercent> tracker, int atOnce) {
@@ -68,10 +65,7 @@ Routine BundleManager::LoadFolders(std::string path, std::shared_ptr<LoadPercent
             tracker->GoOn("", 1);
             ScriptsTime::_Debug("使用异步加载:" + folderPath);
         } else if (folderPath.find(path) != std::string::npos) {
-            // Such a bundle is refused where it is loaded, but the tracker is not at hand there.
-            for (const auto& asset : folder.fileBundles)
-                PackageFiles::Check(asset.second.bundleFile, "", tracker.get());
-            AddTo(*batch, _LoadAssetBundle(folderPath, nullptr));
+            AddTo(*batch, LoadFolder(folderPath, LoadPercent::GetNonePrecent(), {.Tracker = tracker}));
         }
     }
     co_await batch->WaitPlay();
@@ -79,30 +73,32 @@ Routine BundleManager::LoadFolders(std::string path, std::shared_ptr<LoadPercent
 
 Routine BundleManager::_LoadAssetBundle(std::string path, std::shared_ptr<LoadPercent> loadPercent) {
     if (!loadPercent) loadPercent = LoadPercent::GetNonePrecent();
-    if (!IsLoad(path) && GetBundleFiles(path)) co_await LoadFolder(path, loadPercent);
+    const LoadOptions options{.Tracker = loadPercent};
+    co_await LoadFolder(path, loadPercent, options);
     loadPercent->Over("", 0, "");
 }
 
-Routine BundleManager::LoadFolder(std::string path, std::shared_ptr<LoadPercent> tracker) {
+Routine BundleManager::LoadFolder(std::string path, std::shared_ptr<LoadPercent> progress, LoadOptions options) {
+    if (IsLoad(path) || !GetBundleFiles(path)) co_return;
     const BundleConfig::PathBundles& folder = *GetBundleFiles(path);
     const std::shared_ptr<FolderMap> assets = GetAssetBundle(path, true);
-    tracker->SetKD("_LoadAssetBundle", "");
-    tracker->SetTimece(folder.mIsOnly ? 1 : std::ssize(folder.fileBundles));
+    progress->SetKD("_LoadAssetBundle", "");
+    progress->SetTimece(folder.mIsOnly ? 1 : std::ssize(folder.fileBundles));
 
-    const std::shared_ptr<Timer_Mix> batch = BatchReportingTo(tracker, kBundlesAtOnce);
+    const std::shared_ptr<Timer_Mix> batch = BatchReportingTo(progress, kBundlesAtOnce);
     for (const auto& entry : folder.fileBundles) {
         const BundleFileData& asset = entry.second;
         co_await mLcokLoadingFiles.WaitUntilFree(asset.bundleFile);
         if (mAssetBundles.contains(asset.bundleFile)) {
             AddBundleFileToBuff(asset, *assets);
         } else if (folder.mIsOnly) {
-            co_await LoadInTurn(asset, assets, nullptr, false);
+            co_await LoadInTurn(asset, assets, options);
         } else {
-            AddTo(*batch, LoadInTurn(asset, assets, nullptr, false));
+            AddTo(*batch, LoadInTurn(asset, assets, options));
         }
     }
     if (folder.mIsOnly) {
-        tracker->GoOn("1/1", 1);
+        progress->GoOn("1/1", 1);
     } else {
         co_await batch->WaitPlay();
     }
@@ -111,49 +107,56 @@ Routine BundleManager::LoadFolder(std::string path, std::shared_ptr<LoadPercent>
 Routine BundleManager::LoadAssetBundle(std::shared_ptr<const BundleFileData> bfd,
                                        std::shared_ptr<FolderMap> abList, bool useLock,
                                        std::shared_ptr<AsynData> sysData, bool isAsy) {
-    if (useLock) {
-        const std::int64_t ticket = mLockIndex++;
-        m_waitingTickets.insert(ticket);
-        const ScopeExit leaveQueue([this, ticket] { m_waitingTickets.erase(ticket); });
-        while (mIsLock || *m_waitingTickets.begin() != ticket) co_await NextFrame();
-    }
-    if (bfd && mBundleConfig) co_await LoadInTurn(*bfd, abList, sysData, isAsy);
+    if (useLock) co_await WaitForTicket();
+    const LoadOptions options{.Temporary = sysData, .DownloadsOnDemand = isAsy};
+    if (bfd && mBundleConfig) co_await LoadInTurn(*bfd, abList, options);
 }
 
-Routine BundleManager::LoadInTurn(BundleFileData bfd, std::shared_ptr<FolderMap> abList,
-                                  std::shared_ptr<AsynData> sysData, bool isAsy) {
+Routine BundleManager::WaitForTicket() {
+    const std::int64_t ticket = mLockIndex++;
+    const ScopeExit leaveQueue([this, ticket] {
+        m_spentTickets.insert(ticket);
+        while (m_spentTickets.erase(mNextRunIndex) > 0) ++mNextRunIndex;
+    });
+    while (mIsLock || ticket != mNextRunIndex) co_await NextFrame();
+}
+
+Routine BundleManager::LoadInTurn(BundleFileData bfd, std::shared_ptr<FolderMap> abList, LoadOptions options) {
     mIsLock = true;
     const ScopeExit unlock([this] { mIsLock = false; });
 
     // Only a load without a folder map is a temporary one.
     if (abList) {
-        sysData = nullptr;
+        options.Temporary = nullptr;
     } else {
         const std::string folder = FEPath::GetDirectoryName(bfd.bundleFile);
         abList = GetAssetBundle(folder, true);
         if (const auto known = abList->find(bfd.resFileName); known != abList->end()) {
-            if (!isAsy || known->second->assetBundle) co_return;
+            if (!options.DownloadsOnDemand || known->second->assetBundle) co_return;
             ForgetFailedLoad(bfd.bundleFile);
         }
-        if (sysData && abList->empty()) sysData->mTemporaryPath.push_back(folder);
+        if (options.Temporary && abList->empty()) options.Temporary->mTemporaryPath.push_back(folder);
     }
 
     if (mAssetBundleManifest && !mAssetBundles.contains(bfd.bundleFile)) {
         const std::vector<std::string> dependencies =
             mAssetBundleManifest->GetAllDependencies(bfd.bundleFile);
-        for (const std::string& name : dependencies) co_await EnsureLoaded(name, true, sysData, isAsy);
+        for (const std::string& name : dependencies) co_await EnsureLoaded(name, true, options);
     }
-    co_await EnsureLoaded(bfd.bundleFile, false, sysData, isAsy);
+    co_await EnsureLoaded(bfd.bundleFile, false, options);
     if (!bfd.resFileName.empty()) AddBundleFileToBuff(bfd, *abList);
 }
 
-Routine BundleManager::EnsureLoaded(std::string name, bool isDependency, std::shared_ptr<AsynData> sysData,
-                                    bool isAsy) {
+Routine BundleManager::EnsureLoaded(std::string name, bool isDependency, LoadOptions options) {
     co_await mLcokLoadingFiles.WaitUntilFree(name);
     if (mAssetBundles.contains(name)) co_return;
+    if (!PackageFiles::Check(name, "", options.Tracker.get())) {
+        mAssetBundles[name] = nullptr;
+        co_return;
+    }
 
     const NameLocks::Hold hold(mLcokLoadingFiles, name);
-    auto cached = LoadFromCache(name, isAsy);
+    auto cached = LoadFromCache(name, options.DownloadsOnDemand);
     std::shared_ptr<AssetBundle> bundle = co_await cached;
     if (!bundle) {
         auto streamed = mBundleConfig->CreateBundleWWW(name);
@@ -162,7 +165,7 @@ Routine BundleManager::EnsureLoaded(std::string name, bool isDependency, std::sh
         if (!bundle) Log::Info("<color=#660000>" + name + "加载错误(NO Bundle)\n</color>");
     }
     mAssetBundles[name] = bundle;
-    if (sysData) sysData->mTemporaryBundles.push_back(name);
+    if (options.Temporary) options.Temporary->mTemporaryBundles.push_back(name);
 }
 
 // Null as well for a bundle whose type does not lead to the bundle folder.
@@ -174,7 +177,7 @@ Task<std::shared_ptr<AssetBundle>> BundleManager::LoadFromCache(std::string name
 
     const std::string file = ZefraManager::NOFILEASSETBUNDLE() + "/" + name;
     std::error_code unreadable;
-    if (!StaysInsideFolder(name) || !std::filesystem::exists(file, unreadable)) co_return nullptr;
+    if (!std::filesystem::exists(file, unreadable)) co_return nullptr;
     auto load = AssetBundle::LoadFromFile(file);
     const std::shared_ptr<AssetBundle> bundle = co_await load;
     co_return bundle;
@@ -196,7 +199,7 @@ Routine BundleManager::_RepairBundle(std::shared_ptr<LoadPercent> loadPercent) {
             if (const auto loaded = mAssetBundles.find(data.bundleFile); loaded != mAssetBundles.end()) {
                 asset->assetBundle = loaded->second;
             } else {
-                AddTo(*batch, LoadInTurn(data, assets, nullptr, false));
+                AddTo(*batch, LoadInTurn(data, assets, {.Tracker = loadPercent}));
             }
         }
     }

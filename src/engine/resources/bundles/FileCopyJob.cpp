@@ -155,9 +155,10 @@ Routine FileCopyJob::Fetch() {
 Routine FileCopyJob::DownloadArchive() {
     const std::string address =
         m_order.curAassetBuldlePath + m_file.fileName + BundleManager::_GetHttpHeadVersion();
-    const FDownloader::Lease downloader(FDownloader::CreateWebDown(address, "GET").get());
+    const auto downloader = FDownloader::CreateWebDown(address, "GET");
+    const ScopeExit release([&downloader] { downloader->Clear(); });
     if (!m_order.bundleData->DelectZip) downloader->Md5Tag = m_md5;
-    downloader->FilePath = m_target;
+    downloader->SetFilePath(m_target);
     downloader->Accepts = [this](const std::string& stagingFile) { return TestDigest(stagingFile); };
     m_tracker.SetKD("DownloadPack", "");
     m_tracker.Reset("");

@@ -39,7 +39,12 @@ void PackageFiles::Report(const std::string& error, LoadPercent* tracker) {
 }
 
 bool PackageFiles::HasDigest(const std::string& path, const std::string& md5) {
-    return !md5.empty() && ZefraManager::GetMD5HashFromFile(path) == md5;
+    try {
+        return !md5.empty() && ZefraManager::GetMD5HashFromFile(path) == md5;
+    } catch (const std::runtime_error& error) {
+        Log::Warning(error.what());
+        return false;
+    }
 }
 
 bool PackageFiles::ReadInto(ObjectRef record, const std::string& fileName) {

@@ -31,7 +31,7 @@ public:
     // Logs the error, and counts it on the tracker if there is one.
     static void Report(const std::string& error, LoadPercent* tracker);
 
-    // False for a missing file, whatever the digest.
+    // False for a file that is missing or cannot be read, whatever the digest.
     static bool HasDigest(const std::string& path, const std::string& md5);
 
     // The record in a container of the writable folder; null when that is missing or malformed.

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/resources/bundles/BundleManager.h"
 #include "engine/resources/bundles/FileCopyJob.h"
 #include "engine/resources/bundles/PackageFiles.h"
@@ -22,6 +24,7 @@ using namespace platform;
 namespace {
 
 constexpr float kHaltInterval = 10;
+constexpr const char* kNoShippedConfig = "Streamingpath目录缺少配置文件,请重新生成配置文件,或者只使用不打包模式运行";
 
 Routine FetchFromServer(std::shared_ptr<StreamConfig> config, std::shared_ptr<StreamConfig> local,
                         std::shared_ptr<LoadPercent> tracker, std::optional<std::string> bytes) {
@@ -59,9 +62,7 @@ Routine ResourceCheck::Run() {
     if (!m_manager.mBundleConfig) {
         co_await ReadShipped();
         if (!m_shipped.Config) {
-            Log::Info(
-                "<color=#660000>Streamingpath目录缺少配置文件,请重新生成配置文件,或者只使用不打包模式运行</"
-                "color>");
+            Log::Info(fmt::format("<color=#660000>{}</color>", kNoShippedConfig));
             co_return;
         }
         ReadLocal();
@@ -118,9 +119,9 @@ void ResourceCheck::ReadLocal() {
     if (!m_local || m_local->versionId >= m_shipped.Config->versionId) return;
 
     Log::Info("替换安装,为新包,清空缓存");
-    ZefraManager::DeletFile(ZefraManager::NOFILEASSETBUNDLE());
+    Log::Guard([] { ZefraManager::DeletFile(ZefraManager::NOFILEASSETBUNDLE()); });
     ZefraManager::Setup().NewPackCall();
-    DynamicDown().SaveFile();
+    Log::Guard([] { DynamicDown().SaveFile(); });
     m_local = nullptr;
 }
 
@@ -299,7 +300,7 @@ void ResourceCheck::FindOnDemandBundles() {
         const std::string md5 = m_manager.GetFileMd5(PackageFiles::kBundleFolder + name);
         if (!PackageFiles::Check(name, md5, m_tracker.get())) continue;
         bool isPresent = record.IsAndDown(name);
-        if (!isPresent && keepsTesting) isPresent = keepsTesting = BundleManager::CheckAndCopyFile(name, md5);
+        if (!isPresent && keepsTesting) isPresent = keepsTesting = m_manager.CheckAndCopyFile(name, md5);
         map.SetCachePackFile(name, isPresent ? BundleConfig::LoadType::Cache : BundleConfig::LoadType::Net);
     }
 }

@@ -137,21 +137,19 @@ void MyLog::_OnDebugLogCallbackHandler(const LogMessage& message) {
 }
 
 void MyLog::SaveError(const LogInfo& error) {
-    if (!mLogFile) {
-        LogVersion counter;
-        counter.ReadFile();
-        ++counter.version;
-        counter.SaveFile();
-
-        mLogFile.emplace().ReadFile(_GetLogPath(counter.version));
-        mLogFile->version = counter.version;
-        mLogFile->time = TimeText(WallClock::LocalNow());
-        mLogFile->firstError.clear();
+    if (!mLogVersion) {
+        mLogVersion.emplace().ReadFile();
+        ++mLogVersion->version;
+        mLogFile.ReadFile(_GetLogPath(mLogVersion->version));
+        mLogFile.version = mLogVersion->version;
+        mLogFile.time = TimeText(WallClock::LocalNow());
+        mLogFile.firstError.clear();
+        mLogVersion->SaveFile();
     }
-    if (mLogFile->firstError.size() >= kSavedErrors) return;
-    mLogFile->firstError.push_back(error);
-    mLogFile->mAllLog = AllLog();
-    mLogFile->SaveFile();
+    if (mLogFile.firstError.size() >= kSavedErrors) return;
+    mLogFile.firstError.push_back(error);
+    mLogFile.mAllLog = AllLog();
+    mLogFile.SaveFile();
 }
 
 void MyLog::ClearLists() {

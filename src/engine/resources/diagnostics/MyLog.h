@@ -117,7 +117,9 @@ private:
     std::string mGMShowText;
 
     // Made at the run's first error.
-    std::optional<LogFile> mLogFile;
+    std::optional<LogVersion> mLogVersion;
+    LogFile mLogFile;
+    // The earlier run that is on show.
     std::optional<LogFile> mIsShowLogVersion;
 
     float mFrames = 1;

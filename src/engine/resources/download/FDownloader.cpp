@@ -36,6 +36,11 @@ std::shared_ptr<FDownloader> FDownloader::CreateWebDown(std::string url, std::st
 
 FDownloader::FDownloader(Key, std::string url) : URL(std::move(url)) {}
 
+void FDownloader::SetFilePath(std::string path) {
+    _filePath = std::move(path);
+    mFileMode = !_filePath.empty();
+}
+
 void FDownloader::Send(DownCall callBack) {
     if (!mTool) throw std::logic_error("A downloader cannot be sent after its Clear");
     if (RefuseWhileInFlight()) return;
@@ -72,11 +77,11 @@ float FDownloader::Progress() const {
 
 void FDownloader::CreateStream() {
     if (mBreakStream) return;
-    if (FilePath.empty()) {
-        mBreakStream.emplace();
-    } else {
-        FEPath::CreateDirectory(FEPath::GetDirectoryName(FilePath));
+    if (mFileMode) {
+        FEPath::CreateDirectory(FEPath::GetDirectoryName(_filePath));
         mBreakStream.emplace(_GetTempPathName(), !Md5Tag.empty());
+    } else {
+        mBreakStream.emplace();
     }
 }
 
@@ -104,7 +109,7 @@ void FDownloader::HandleStream() {
     if (mBreakStream->Path().empty()) {
         m_downBytes = mBreakStream->TakeBytes();
     } else if (!Accepts || Accepts(mBreakStream->Path())) {
-        mBreakStream->MoveTo(FilePath);
+        mBreakStream->MoveTo(_filePath);
     } else {
         DiscardStream();
         return SetError("下载内容校验失败");
@@ -135,7 +140,7 @@ bool FDownloader::RefuseWhileInFlight() const {
 }
 
 std::string FDownloader::_GetTempPathName() const {
-    return FilePath + (Md5Tag.empty() ? "" : "_" + Md5Tag) + ".temp";
+    return _filePath + (Md5Tag.empty() ? "" : "_" + Md5Tag) + ".temp";
 }
 
 }  // namespace Kesmer

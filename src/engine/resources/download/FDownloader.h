@@ -25,12 +25,6 @@ class FDownloader : public UnitData, public std::enable_shared_from_this<FDownlo
 public:
     enum class DownState { None, Wait, Success, Fail };
 
-    struct Clearer {
-        void operator()(FDownloader* downloader) const { downloader->Clear(); }
-    };
-    // Clears a downloader however the routine that uses it ends.
-    using Lease = std::unique_ptr<FDownloader, Clearer>;
-
     // An empty method leaves "POST".
     static std::shared_ptr<FDownloader> CreateWebDown(std::string url, std::string method);
     FDownloader(Key, std::string url);
@@ -41,12 +35,13 @@ public:
     int Timeout = 0;
     // Names the expected content. The staging file is then "<FilePath>_<Md5Tag>.temp", and is resumed.
     std::string Md5Tag;
-    // Empty keeps the body in memory.
-    std::string FilePath;
     std::optional<std::string> RequestBytes;
     // Asked about the whole staging file. If it refuses, that file is deleted and the request fails.
     std::function<bool(const std::string& stagingFile)> Accepts;
 
+    const std::string& FilePath() const { return _filePath; }
+    // Empty keeps the body in memory.
+    void SetFilePath(std::string path);
     std::string ContentType() const { return "application/x-www-form-urlencoded"; }
 
     // Both refuse, with an error in the log, while a request is in flight.
@@ -81,6 +76,8 @@ private:
 
     std::unique_ptr<DownTool> mTool;
     std::optional<StagingStream> mBreakStream;
+    std::string _filePath;
+    bool mFileMode = false;
     DownState m_state = DownState::None;
     std::string m_error;
     std::int64_t m_totalLength = 0;

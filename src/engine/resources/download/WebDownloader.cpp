@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include <fmt/format.h>
@@ -31,19 +34,50 @@ std::int64_t TotalLengthOf(const HttpRequest& request, std::int64_t offset) {
     if (!length || *length < 0 || *length > std::numeric_limits<std::int64_t>::max() - offset) {
         throw std::runtime_error("Content-Length无效:" + *header);
     }
-    return offset + *length;
+    // A partial answer may stop short of the end, as in "bytes 600-999/2000".
+    const std::string range = request.Header("Content-Range").value_or("");
+    const std::size_t slash = range.rfind('/');
+    if (request.Status() != kPartialContent || slash == std::string::npos) return offset + *length;
+    return NumberText::ParseLong(range.substr(slash + 1)).value_or(offset + *length);
 }
 
+// The text of what `step` throws, if it does.
 template <class Step>
-void FailOnException(FDownloader& downloader, Step step) {
+std::optional<std::string> FailureOf(Step step) {
     try {
         step();
+        return std::nullopt;
     } catch (const std::runtime_error& error) {
-        downloader.SetError(error.what());
+        return error.what();
     }
 }
 
 }  // namespace
+
+// Passes a successful answer on to the staging stream as it arrives. What it throws ends the request.
+class WebDownloader::MyWebDownloadHandler {
+public:
+    explicit MyWebDownloadHandler(FDownloader& downloader) : mDownloader(&downloader) {}
+
+    void ReceiveHeaders(const HttpRequest& request) const {
+        const bool continues = request.Status() == kPartialContent;
+        const std::int64_t offset = continues ? mDownloader->GetBreakStreamCount() : 0;
+        const std::optional<std::string> range = request.Header("Content-Range");
+        if (continues && range && !range->starts_with(fmt::format("bytes {}-", offset))) {
+            mDownloader->DiscardStream();
+            throw std::runtime_error("Content-Range无效:" + *range);
+        }
+        mDownloader->BeginBody(offset, TotalLengthOf(request, offset));
+    }
+
+    void ReceiveData(std::string_view chunk) const {
+        if (chunk.empty()) throw std::runtime_error("下载已中止");
+        mDownloader->WriteStream(chunk);
+    }
+
+private:
+    FDownloader* mDownloader;
+};
 
 void WebDownloader::Send(DownCall callBack) {
     Timer_Coroutine::SetTimer(SendDownloader(this, std::move(callBack)));
@@ -52,7 +86,8 @@ void WebDownloader::Send(DownCall callBack) {
 // A `Clear` destroys the back end, which may happen during any wait.
 Routine WebDownloader::SendDownloader(Ref<WebDownloader> self, DownCall callBack) {
     const std::shared_ptr<FDownloader> downloader = self->mDownloader->shared_from_this();
-    FailOnException(*downloader, [&] { self->StartRequest(); });
+    // Held back until the callback, since a downloader that has failed may be sent again.
+    std::optional<std::string> failure = FailureOf([&] { self->StartRequest(); });
     do {
         co_await NextFrame();
     } while (self && self->IsInFlight() && !self->m_hasAnswer);
@@ -61,7 +96,8 @@ Routine WebDownloader::SendDownloader(Ref<WebDownloader> self, DownCall callBack
     while (self && self->IsInFlight()) co_await WaitSeconds(interval);
     if (!self) co_return;
 
-    if (self->m_request) FailOnException(*downloader, [&] { self->Conclude(); });
+    if (!failure) failure = FailureOf([&] { self->Conclude(); });
+    if (failure) downloader->SetError(*failure);
     self->Close();
     callBack(*downloader);
 }
@@ -72,26 +108,18 @@ void WebDownloader::StartRequest() {
                         .Method = mDownloader->Method,
                         .TimeoutSeconds = std::max(mDownloader->Timeout, 0),
                         .Headers = {"Content-Type: " + mDownloader->ContentType()},
-                        .Body = mDownloader->RequestBytes,
-                        .OnHeaders = [this](const HttpRequest& request) { BeginAnswer(request); },
-                        .OnData = [this](std::string_view chunk) { mDownloader->WriteStream(chunk); }};
+                        .Body = mDownloader->RequestBytes};
+    const MyWebDownloadHandler handler(*mDownloader);
+    options.OnHeaders = [this, handler](const HttpRequest& request) {
+        m_hasAnswer = true;
+        handler.ReceiveHeaders(request);
+    };
+    options.OnData = [handler](std::string_view chunk) { handler.ReceiveData(chunk); };
     if (const std::int64_t start = mDownloader->GetBreakStreamCount(); start > 0) {
         options.Headers.push_back(fmt::format("Range: bytes={}-", start));
     }
     m_hasAnswer = false;
     m_request = std::make_unique<HttpRequest>(std::move(options));
-}
-
-void WebDownloader::BeginAnswer(const HttpRequest& request) {
-    m_hasAnswer = true;
-    const bool continues = request.Status() == kPartialContent;
-    const std::int64_t offset = continues ? mDownloader->GetBreakStreamCount() : 0;
-    const std::optional<std::string> range = request.Header("Content-Range");
-    if (continues && range && !range->starts_with(fmt::format("bytes {}-", offset))) {
-        mDownloader->DiscardStream();
-        throw std::runtime_error("Content-Range无效:" + *range);
-    }
-    mDownloader->BeginBody(offset, TotalLengthOf(request, offset));
 }
 
 void WebDownloader::Conclude() {

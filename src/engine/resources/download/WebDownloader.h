@@ -17,10 +17,11 @@ public:
     void Close() override { m_request.reset(); }
 
 private:
+    class MyWebDownloadHandler;
+
     static platform::Routine SendDownloader(platform::Ref<WebDownloader> self, DownCall callBack);
 
     void StartRequest();
-    void BeginAnswer(const platform::HttpRequest& request);
     void Conclude();
     bool IsInFlight() const { return m_request && !m_request->IsDone(); }
 

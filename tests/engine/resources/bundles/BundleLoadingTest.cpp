@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "engine/resources/bundles/BundleManager.h"
 #include "engine/resources/diagnostics/LoadPercent.h"
@@ -141,6 +142,7 @@ TEST_F(BundleLoading, TicketLoadsRunInOrderAndOneThatIsStoppedHoldsNobodyUp) {
     Start(LoadOne("late/b", "b", true));
     StepUntil([&] { return !Server.TakeRequests().empty(); });
     EXPECT_THAT(m_temporary->mTemporaryBundles, ElementsAre("late/used"));
+    EXPECT_THAT(Manager().Downloads(), ElementsAre(Key("late/slow")));
 
     waiting.Stop();
     stalled.Stop();
@@ -148,6 +150,7 @@ TEST_F(BundleLoading, TicketLoadsRunInOrderAndOneThatIsStoppedHoldsNobodyUp) {
     EXPECT_THAT(m_temporary->mTemporaryBundles, ElementsAre("late/used", "late/c", "late/b", "late/slow"));
     EXPECT_THAT(m_temporary->mTemporaryPath, Contains("late"));
     EXPECT_EQ(TextInBundles("late/slow"), "slow");
+    EXPECT_THAT(Manager().Downloads(), IsEmpty());
 }
 
 TEST_F(BundleLoading, ADownloadInstallsOnlyABundleWithItsDigest) {
@@ -188,25 +191,40 @@ TEST_F(BundleLoading, ADownloadInstallsOnlyABundleWithItsDigest) {
     EXPECT_THAT(announced, ElementsAre("map"));
 }
 
+TEST_F(BundleLoading, APackageMayHaveMoreBundlesThanTheUsualLimitOnOpenFiles) {
+    constexpr int kLimit = 100;
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    limit.rlim_cur = kLimit;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+    for (int i = 0; i < kLimit; ++i) m_package.AddBundle(std::to_string(i), {{std::to_string(i) + ".txt", "text"}});
+    InstallAndLoad();
+    for (int i = 0; i < kLimit; ++i) ASSERT_EQ(TextInBundles(std::to_string(i)), "text") << i;
+}
+
 TEST_F(BundleLoading, AMissingFileIsNeverPresent) {
     WriteFile(DataFolder() / "FAssetbundle/here", "bytes");
-    EXPECT_TRUE(BundleManager::CheckAndCopyFile("here", ""));
-    EXPECT_FALSE(BundleManager::CheckAndCopyFile("missing", ""));
-    EXPECT_FALSE(BundleManager::CheckAndCopyFile("here", Md5Of("other bytes")));
+    EXPECT_TRUE(Manager().CheckAndCopyFile("here", ""));
+    EXPECT_FALSE(Manager().CheckAndCopyFile("missing", ""));
+    EXPECT_FALSE(Manager().CheckAndCopyFile("here", Md5Of("other bytes")));
 }
 
 TEST_F(BundleLoading, ABundleNameThatLeavesItsFolderIsNeitherReadNorWritten) {
     m_package.AddFile("secret", ZipOf({{"Secret.txt", "secret"}}));
     m_package.Map.pathBundles[""].fileBundles["secret"] = {"../secret", "secret"};
+    m_package.AddBundle("ui/user", {{"User.txt", "user"}}, Delivery::Shipped, {"../../needed"});
     InstallAndLoad();
     EXPECT_EQ(TextInBundles("secret"), "<none>");
-    EXPECT_EQ(m_tracker->ErrorNum(), 1);
-    EXPECT_THAT(TakeErrors(), Contains(StartsWith("新版加载报错:../secret:")));
+    EXPECT_EQ(TextInBundles("ui/user"), "user");
+    EXPECT_EQ(m_tracker->ErrorNum(), 2);
+    EXPECT_THAT(TakeErrors(), UnorderedElementsAre("文件名不合法:../secret", "文件名不合法:../../needed"));
+    EXPECT_FALSE(Manager().BundleMap()->CreateBundleWWW("../secret"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("新版加载报错:../secret:")));
 
     const FileSet before = AllInstalled();
     Finish(Manager().BundleNetworkDown("../secret", m_tracker, -1, false, false));
-    EXPECT_FALSE(BundleManager::CheckAndCopyFile("../secret", ""));
-    EXPECT_EQ(m_tracker->ErrorNum(), 2);
+    EXPECT_FALSE(Manager().CheckAndCopyFile("../secret", ""));
+    EXPECT_EQ(m_tracker->ErrorNum(), 3);
     EXPECT_THAT(TakeErrors(), Each("文件名不合法:../secret"));
     EXPECT_TRUE(AllInstalled() == before);
 }

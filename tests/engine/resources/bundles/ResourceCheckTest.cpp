@@ -551,6 +551,27 @@ TEST_F(StartUpCheck, ANewerOnDemandListAcceptsOnlyBundlesThatAreThereWithTheirDi
     EXPECT_EQ(Manager().GetFileMd5("FAssetbundle/stale"), Md5Of("stale"));
 }
 
+TEST_F(StartUpCheck, WhatTheFileSystemRefusesDoesNotKeepItFromFinishing) {
+    Publish(PackageOf(1));
+    Check();
+    Package package = PackageOf(2);
+    package.AddBundle("data/staged", {{"Staged.txt", "staged"}}, Delivery::OnDemand);
+    NetFileConfig list;
+    list.VersionId = 3;
+    list.StreamFiles.push_back({.fileName = std::string(300, 'n'), .md5 = "ab"});
+    package.AddFile("FAssetbundle/NET_File", ContainerOf(list));
+    // Each stands where a file or folder is to be written.
+    package.AddFile("FAssetbundle/data", "no folder");
+    WriteFile(DataFolder() / "Zefra/_DynamicDown/no file", "");
+    Publish(package);
+    WriteFile(DataFolder() / "NetDown/data/staged", Served("NETAssetbundle/data/staged"));
+    RelaunchAndCheck();
+
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("_DynamicDown"), HasSubstr("FAssetbundle/data")));
+    EXPECT_EQ(Manager().BundleMap()->GetLoadType("data/staged"), LoadType::Net);
+    EXPECT_TRUE(Manager()._isLoadComplete);
+}
+
 std::int64_t PeakKilobytes() {
     const std::string status = platform::ReadFile("/proc/self/status");
     return std::stoll(status.substr(status.find("VmHWM:") + 6));

@@ -181,6 +181,18 @@ TEST_F(LogWindow, EachRunWithErrorsLeavesAFileOfItsFirstTen) {
     EXPECT_EQ(LogVersion::Stored(), 2);
 }
 
+TEST_F(LogWindow, NoMessageSpoilsTheFile) {
+    MyLog::SetLog(Mode::LT_Normal);
+    const std::vector<std::string> messages = {"{a}", "a{b{c}}d", "{}", "", "=", "a={b}", "null", "a\nb", "\xff\xfe", "\"a\",[b];"};
+    for (const std::string& message : messages) Log::Error(message);
+
+    LogFile file;
+    ASSERT_TRUE(file.ReadFile("Log/1"));
+    std::vector<std::string> stored;
+    for (const LogInfo& info : file.mAllLog) stored.push_back(info.logName);
+    EXPECT_EQ(stored, messages);
+}
+
 TEST_F(LogWindow, RunsListsAndRepeatsTheHostsCommands) {
     OpenExpanded();
     std::vector<std::string> runs;

@@ -23,7 +23,7 @@ protected:
 
     std::shared_ptr<FDownloader> ToFile(const std::string& tag = "") {
         auto downloader = FDownloader::CreateWebDown(Server.Address() + "file", "GET");
-        downloader->FilePath = DataFolder() / "to/file";
+        downloader->SetFilePath(DataFolder() / "to/file");
         downloader->Md5Tag = tag;
         return downloader;
     }
@@ -76,6 +76,7 @@ TEST_F(Downloader, AFailureKeepsTheOldFileAndTheNextSendCompletesIt) {
         {{.Status = 500}, "500", "bytes=600-"},
         {{.Status = 416}, "416", ""},
         {{.Status = 400}, "400", ""},
+        {{.RangeEndsAt = 1000}, "下载异常大小对不上:1000!=2000", "bytes=1000-"},
         {{.ResumesAt = 0}, "Content-Range", ""},
         {{.ContentLength = "many"}, "Content-Length", "bytes=600-"},
         {{.ContentLength = "1400 or so"}, "Content-Length", "bytes=600-"},
@@ -143,11 +144,26 @@ TEST_F(Downloader, FollowsRedirectsButSpeaksOnlyHttp) {
     }
 }
 
+TEST_F(Downloader, AServerWithASelfSignedCertificateIsRefused) {
+    TestServer impostor(TestServer::Transport::SelfSigned);
+    WriteFile(impostor.Folder() / "file", "forged");
+    Server.Misbehave("file", {.RedirectsTo = impostor.Address() + "file"});
+    for (const std::string& address : {impostor.Address(), Server.Address()}) {
+        const auto downloader = ToFile();
+        downloader->URL = address + "file";
+        Finish(downloader->Send());
+        EXPECT_THAT(downloader->Error(), ContainsRegex("self.signed certificate")) << address;
+    }
+    EXPECT_THAT(impostor.TakeRequests(), IsEmpty());
+    EXPECT_EQ(Installed("to/file"), "old");
+}
+
 TEST_F(Downloader, AnUnwritableTargetFailsWithItsCallback) {
     const auto downloader = ToFile();
-    downloader->FilePath += "/below a file";
+    downloader->SetFilePath(downloader->FilePath() + "/below a file");
     bool hasEnded = false;
     downloader->Send([&](FDownloader&) { hasEnded = true; });
+    EXPECT_EQ(downloader->State(), DownState::Wait);
     StepUntil([&] { return hasEnded; });
     EXPECT_EQ(downloader->State(), DownState::Fail);
     EXPECT_THAT(downloader->Error(), HasSubstr("to/file"));
