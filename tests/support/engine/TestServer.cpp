@@ -29,7 +29,8 @@ std::unique_ptr<httplib::Server> SelfSignedServer() {
     const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), &EVP_PKEY_free);
     const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), &X509_free);
     X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(kLoopback), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(kLoopback),
+                               -1, -1, 0);
     X509_set_issuer_name(certificate.get(), name);
     X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -kDay);
     X509_gmtime_adj(X509_getm_notAfter(certificate.get()), kDay);
@@ -47,7 +48,8 @@ public:
         int Times;
     };
 
-    Listener(fs::path folder, std::unique_ptr<httplib::Server> server) : m_folder(std::move(folder)), m_server(std::move(server)) {
+    Listener(fs::path folder, std::unique_ptr<httplib::Server> server)
+        : m_folder(std::move(folder)), m_server(std::move(server)) {
         const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
             Answer(request, response);
         };
@@ -137,7 +139,8 @@ private:
 TestServer::TestServer(Transport transport) {
     ::setenv("no_proxy", kLoopback, 1);
     const bool isPlain = transport == Transport::Plain;
-    m_listener = std::make_unique<Listener>(Folder(), isPlain ? std::make_unique<httplib::Server>() : SelfSignedServer());
+    m_listener = std::make_unique<Listener>(
+        Folder(), isPlain ? std::make_unique<httplib::Server>() : SelfSignedServer());
     m_address = fmt::format("{}://{}:{}/server/", isPlain ? "http" : "https", kLoopback, m_listener->Port);
 }
 

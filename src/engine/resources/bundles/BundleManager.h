@@ -78,7 +78,8 @@ public:
     // "" for a file that is not listed.
     std::string GetFileMd5(const std::string& fileName);
 
-    // The bundle folder, the staging folder of on-demand bundles, and the address they are fetched from. Each is fixed by its first use.
+    // The bundle folder, the staging folder of on-demand bundles, and the address they are fetched from. Each
+    // is fixed by its first use.
     const std::string& IntellectOutPath();
     const std::string& CachePath();
     const std::string& IntellectUrl();
@@ -135,7 +136,8 @@ private:
 
     platform::Routine LoadManifest();
     platform::Routine LoadFolders(std::string path, std::shared_ptr<LoadPercent> tracker);
-    platform::Routine LoadFolder(std::string path, std::shared_ptr<LoadPercent> progress, LoadOptions options);
+    platform::Routine LoadFolder(std::string path, std::shared_ptr<LoadPercent> progress,
+                                 LoadOptions options);
     platform::Routine WaitForTicket();
     platform::Routine LoadInTurn(BundleFileData bfd, std::shared_ptr<FolderMap> abList, LoadOptions options);
     platform::Routine EnsureLoaded(std::string name, bool isDependency, LoadOptions options);

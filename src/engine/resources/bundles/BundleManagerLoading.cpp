@@ -78,7 +78,8 @@ Routine BundleManager::_LoadAssetBundle(std::string path, std::shared_ptr<LoadPe
     loadPercent->Over("", 0, "");
 }
 
-Routine BundleManager::LoadFolder(std::string path, std::shared_ptr<LoadPercent> progress, LoadOptions options) {
+Routine BundleManager::LoadFolder(std::string path, std::shared_ptr<LoadPercent> progress,
+                                  LoadOptions options) {
     if (IsLoad(path) || !GetBundleFiles(path)) co_return;
     const BundleConfig::PathBundles& folder = *GetBundleFiles(path);
     const std::shared_ptr<FolderMap> assets = GetAssetBundle(path, true);
@@ -121,7 +122,8 @@ Routine BundleManager::WaitForTicket() {
     while (mIsLock || ticket != mNextRunIndex) co_await NextFrame();
 }
 
-Routine BundleManager::LoadInTurn(BundleFileData bfd, std::shared_ptr<FolderMap> abList, LoadOptions options) {
+Routine BundleManager::LoadInTurn(BundleFileData bfd, std::shared_ptr<FolderMap> abList,
+                                  LoadOptions options) {
     mIsLock = true;
     const ScopeExit unlock([this] { mIsLock = false; });
 

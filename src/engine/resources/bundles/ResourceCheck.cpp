@@ -24,7 +24,8 @@ using namespace platform;
 namespace {
 
 constexpr float kHaltInterval = 10;
-constexpr const char* kNoShippedConfig = "Streamingpath目录缺少配置文件,请重新生成配置文件,或者只使用不打包模式运行";
+constexpr const char* kNoShippedConfig =
+    "Streamingpath目录缺少配置文件,请重新生成配置文件,或者只使用不打包模式运行";
 
 Routine FetchFromServer(std::shared_ptr<StreamConfig> config, std::shared_ptr<StreamConfig> local,
                         std::shared_ptr<LoadPercent> tracker, std::optional<std::string> bytes) {

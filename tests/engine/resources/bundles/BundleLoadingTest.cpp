@@ -197,7 +197,8 @@ TEST_F(BundleLoading, APackageMayHaveMoreBundlesThanTheUsualLimitOnOpenFiles) {
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
     limit.rlim_cur = kLimit;
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
-    for (int i = 0; i < kLimit; ++i) m_package.AddBundle(std::to_string(i), {{std::to_string(i) + ".txt", "text"}});
+    for (int i = 0; i < kLimit; ++i)
+        m_package.AddBundle(std::to_string(i), {{std::to_string(i) + ".txt", "text"}});
     InstallAndLoad();
     for (int i = 0; i < kLimit; ++i) ASSERT_EQ(TextInBundles(std::to_string(i)), "text") << i;
 }

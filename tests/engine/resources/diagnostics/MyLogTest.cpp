@@ -183,7 +183,8 @@ TEST_F(LogWindow, EachRunWithErrorsLeavesAFileOfItsFirstTen) {
 
 TEST_F(LogWindow, NoMessageSpoilsTheFile) {
     MyLog::SetLog(Mode::LT_Normal);
-    const std::vector<std::string> messages = {"{a}", "a{b{c}}d", "{}", "", "=", "a={b}", "null", "a\nb", "\xff\xfe", "\"a\",[b];"};
+    const std::vector<std::string> messages = {"{a}",   "a{b{c}}d", "{}",   "",         "=",
+                                               "a={b}", "null",     "a\nb", "\xff\xfe", "\"a\",[b];"};
     for (const std::string& message : messages) Log::Error(message);
 
     LogFile file;
