@@ -19,12 +19,13 @@ public:
 
     void OnInit() override;
     void SetInfo(int resourceId);
+    // Pays the reward and closes, if the video was watched.
+    void OnVideoResult(bool ret);
 
 private:
     void RefreshView();
     platform::Routine TimeCountDown();
     void OnClickVideoBtn();
-    void OnVideoResult(bool ret);
     void OnClickCloseBtn() { CloseSelf(); }
 
     // In seconds; 0 or less once it is over.
