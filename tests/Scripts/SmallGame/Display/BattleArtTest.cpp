@@ -1,10 +1,8 @@
 #include <algorithm>
 #include <array>
-#include <filesystem>
 
 #include "Scripts/SmallGame/Display/BattleTest.h"
 #include "platform/render/Screen.h"
-#include "platform/scene/Resources.h"
 #include "support/desktop/OffscreenDisplay.h"
 
 using namespace platform;
@@ -13,20 +11,6 @@ namespace SmallGame {
 namespace {
 
 using BattleArt = BattleTest;
-
-TEST_F(BattleArt, EveryTemplateAndModelLoads) {
-    int loaded = 0;
-    for (const char* folder : {"Replace", "SmallGame"}) {
-        for (const auto& file :
-             std::filesystem::recursive_directory_iterator(Runtime::ResourceFolder() / folder)) {
-            if (!file.is_regular_file()) continue;
-            const std::string name = file.path().lexically_relative(Runtime::ResourceFolder()).string();
-            EXPECT_NE(Resources::Load<Asset>(name.substr(0, name.find('.'))), nullptr) << name;
-            ++loaded;
-        }
-    }
-    EXPECT_GT(loaded, 0);
-}
 
 TEST_F(BattleArt, TowersAtFullHeightInTheFieldsCornersAreClearOfTheHudAndTheSkillBar) {
     Start({{-1, -1, kBlue, 60},

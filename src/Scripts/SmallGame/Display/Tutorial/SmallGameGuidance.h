@@ -30,6 +30,7 @@ public:
     void SetData(const LevelGuidance& table);
     void AddGuidance(GuidanceData step);
     int CurruntIndex() const { return curruntIndex; }
+    const std::vector<GuidanceData>& Steps() const { return m_datas; }
     bool IsOver() const { return m_isStop || !CurrentStep(); }
 
     // Shows the first step from the current one on that applies.
