@@ -1,4 +1,5 @@
 #include <chrono>
+#include <csignal>
 #include <functional>
 #include <thread>
 
@@ -6,8 +7,10 @@
 
 #include "Scripts/Data/Data.h"
 #include "Scripts/SmallGame/Display/Manager.h"
+#include "platform/core/Random.h"
 #include "platform/core/RecordJson.h"
 #include "platform/render/Screen.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/PreferenceFile.h"
 #include "support/ChildProcess.h"
 #include "support/game/GameTest.h"
@@ -20,6 +23,7 @@ using namespace support;
 using namespace std::chrono_literals;
 using SmallGame::Manager;
 using testing::HasSubstr;
+using testing::Not;
 
 using Command = std::vector<std::string>;
 
@@ -37,7 +41,7 @@ protected:
                         "SDL_AUDIODRIVER=dummy",
                         "LSAN_OPTIONS=print_suppressions=0"};
         command.insert(command.end(), environment.begin(), environment.end());
-        command.insert(command.end(), {Runtime::ExecutableFolder() / "smallgame", "--size", "540x960",
+        command.insert(command.end(), {Runtime::ExecutableFolder() / "smallgame", "--size", m_windowSize,
                                        "--data-dir", m_saves.Path()});
         return command;
     }
@@ -54,29 +58,27 @@ protected:
     }
 
     // The other process keeps its own time, so this is the one place where a test has to sleep.
-    static bool Repeat(const std::function<void()>& action, const std::function<bool()>& until) {
+    static bool Repeat(const std::function<void()>& action, const std::function<bool()>& until,
+                       std::chrono::milliseconds pause = 400ms) {
         const auto deadline = std::chrono::steady_clock::now() + 2min;
         while (!until()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             action();
-            std::this_thread::sleep_for(400ms);
+            std::this_thread::sleep_for(pause);
         }
         return true;
     }
 
     // A plan that needs no look at the battle: from the neutral towers, which will be the player's, to the
     // enemy's, and from the player's own to all others. On the screen.
-    static std::vector<std::pair<Vec2, Vec2>> RoadsToLay() {
-        const auto onScreen = [](const auto& tower) {
-            return Battle().WorldToScreenPos(Manager::GetTowerCenterPos(*tower));
-        };
-        std::vector<std::pair<Vec2, Vec2>> roads;
+    static std::vector<Stroke> RoadsToLay() {
+        std::vector<Stroke> roads;
         for (const int camp : {Manager::NeutralCampID, Manager::SelfCampID}) {
             for (const auto& from : Battle().GetTowers()) {
                 for (const auto& to : Battle().GetTowers()) {
                     const bool isTarget = to->info->campID != camp && !Manager::IsSelf(to->info->campID);
                     if (from->info->campID == camp && isTarget)
-                        roads.emplace_back(onScreen(from), onScreen(to));
+                        roads.push_back({ScreenPointOf(*from), ScreenPointOf(*to)});
                 }
             }
         }
@@ -96,6 +98,7 @@ protected:
 
     TemporaryFolder m_saves;
     std::string m_display;
+    std::string m_windowSize = "540x960";
 };
 
 TEST_F(RealProgram, IsPlayedWithAMouseFromLoginToASavedFirstWin) {
@@ -103,7 +106,7 @@ TEST_F(RealProgram, IsPlayedWithAMouseFromLoginToASavedFirstWin) {
     Launch();
     const Vec2 login = ScreenCenterOf("F_TapLoginBtn");
     const Vec2 ok = ScreenCenterOf("F_Ok");
-    const std::vector<std::pair<Vec2, Vec2>> roads = RoadsToLay();
+    const std::vector<Stroke> roads = RoadsToLay();
     LogIn();
     Press("F_Ok");
     WinBattle();
@@ -148,6 +151,88 @@ TEST_F(RealProgram, SaysWhyItCannotStartAndExitsWithAnError) {
         EXPECT_THAT(game.ErrorOutput(), HasSubstr(message));
     }
 }
+
+// A returning player whose disk lets the game down; see preload/FaultyDisk.cpp.
+class FaultyDisk : public RealProgram {
+protected:
+    FaultyDisk() {
+        m_windowSize = "100x100";
+        PreferenceFile(File()).Write({{Data::UserDataKey, ToJson(m_record)}});
+    }
+
+    std::filesystem::path File() const { return m_saves.Path() / "preferences.json"; }
+
+    Command GameWith(const std::string& fault) const {
+        Command command =
+            GameCommand({"SDL_VIDEODRIVER=offscreen", "ASAN_OPTIONS=verify_asan_link_order=0",
+                         "LD_PRELOAD=" + (Runtime::ExecutableFolder() / "libfaulty_disk.so").string(),
+                         "FAULTY_DISK_FOLDER=" + std::filesystem::canonical(m_saves.Path()).string(),
+                         "FAULTY_DISK_FAULT=" + fault});
+        command.emplace_back("--verbose");
+        return command;
+    }
+
+    static bool AwaitLog(const ChildProcess& game, std::string_view text) {
+        return Repeat([] {}, [&] { return game.ErrorOutput().find(text) != std::string::npos; }, 5ms);
+    }
+
+    // Starts the game and quits it, which makes it save. Returns the exit code.
+    int StartAndQuit(const std::string& fault) const {
+        ChildProcess game(GameWith(fault));
+        EXPECT_TRUE(AwaitLog(game, "Video service start")) << game.ErrorOutput();
+        const int exitCode = game.Terminate();
+        EXPECT_THAT(game.ErrorOutput(), Not(testing::ContainsRegex(R"(\[(error|warning)\])")));
+        return exitCode;
+    }
+
+    void ExpectProgressKept() {
+        const UserData stored = StoredRecord();
+        EXPECT_THAT(TakeWarnings(), testing::IsEmpty()) << "The spare copy was needed";
+        EXPECT_EQ(stored.Gold, m_record.Gold);
+        EXPECT_EQ(stored.Level, m_record.Level);
+        EXPECT_EQ(stored.SkillData, m_record.SkillData);
+    }
+
+    const UserData m_record{.Gold = 1234, .Level = 5, .SkillData = {{{101, 2}, {103, 1}}}};
+};
+
+TEST_F(FaultyDisk, FullOrReadOnlyItIsLoggedAndTheGameGoesOn) {
+    const std::string before = ReadFile(File());
+    for (const auto& [fault, reason] :
+         {std::pair("full", "No space left"), {"read-only", "Read-only file system"}}) {
+        ChildProcess game(GameWith(fault));
+        ASSERT_TRUE(AwaitLog(game, reason)) << game.ErrorOutput();
+        EXPECT_EQ(game.Terminate(), 0) << game.ErrorOutput();
+        EXPECT_THAT(game.ErrorOutput(), HasSubstr("[error] Saving the preferences failed"));
+        EXPECT_EQ(ReadFile(File()), before) << fault;
+    }
+}
+
+class KilledWhileSaving : public FaultyDisk, public testing::WithParamInterface<int> {
+public:
+    static constexpr int kSeeds = 8;
+    static constexpr int kKills = 200 / kSeeds;
+    // More than one save takes, so that every moment of it can be hit.
+    static constexpr int kSteps = 28;
+};
+
+// Each start finds the folder just as the kill before it has left it.
+TEST_P(KilledWhileSaving, ItStartsAgainWithTheOldRecordOrTheNew) {
+    Random random(GetParam());
+    for (int kills = 0, starts = 0; kills < kKills && !HasFailure(); ++starts) {
+        ASSERT_LT(starts, 2 * kKills) << "The game is not being killed";
+        const int step = random.Range(1, kSteps);
+        SCOPED_TRACE(fmt::format("start {}, killed at step {}", starts, step));
+        const int exitCode = StartAndQuit(std::to_string(step));
+        EXPECT_THAT(exitCode, testing::AnyOf(0, 128 + SIGKILL));
+        if (exitCode != 0) ++kills;
+        ExpectProgressKept();
+    }
+    EXPECT_EQ(StartAndQuit("none"), 0);
+    ExpectProgressKept();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, KilledWhileSaving, testing::Range(0, KilledWhileSaving::kSeeds));
 
 }  // namespace
 }  // namespace Game

@@ -58,14 +58,21 @@ std::string TextOf(std::string_view path) {
 }
 
 Vec2 ScreenCenterOf(std::string_view path) {
+    return ScreenCenterOf(RequireUi(path));
+}
+
+Vec2 ScreenCenterOf(const SceneObject& object) {
     CanvasStack::Get().UpdateLayout();
-    const SceneObject& object = RequireUi(path);
     return ScreenMapping::Of(object).ToScreen(UiRect::Of(object).Center());
 }
 
 bool IsReachable(std::string_view path) {
-    const std::vector<Ref<SceneObject>> hits = CanvasStack::Get().HitTest(ScreenCenterOf(path));
-    return !hits.empty() && hits.front()->IsWithin(RequireUi(path));
+    return IsReachable(RequireUi(path));
+}
+
+bool IsReachable(const SceneObject& object) {
+    const std::vector<Ref<SceneObject>> hits = CanvasStack::Get().HitTest(ScreenCenterOf(object));
+    return !hits.empty() && hits.front()->IsWithin(object);
 }
 
 void Tap(std::string_view path) {

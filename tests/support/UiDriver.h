@@ -22,8 +22,10 @@ platform::SceneObject& RequireUi(std::string_view path);
 std::string TextOf(std::string_view path);
 // The middle of the object's rectangle, in screen pixels.
 platform::Vec2 ScreenCenterOf(std::string_view path);
+platform::Vec2 ScreenCenterOf(const platform::SceneObject& object);
 // Whether a press on the middle of the object would reach it, and not something that covers it.
 bool IsReachable(std::string_view path);
+bool IsReachable(const platform::SceneObject& object);
 
 // Presses and releases in the middle of the object; whatever is on top there gets the click.
 void Tap(std::string_view path);

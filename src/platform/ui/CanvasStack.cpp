@@ -29,12 +29,18 @@ void LayOutChildren(const SceneObject& object) {
     if (Layout* layout = object.FindComponent<Layout>(); layout && layout->IsRunning()) layout->Arrange();
 }
 
+// The casts cost more than the geometry, so they come last.
 bool IsHit(const Component& source, const UiState& state, Vec2 screen) {
-    const auto* graphic = dynamic_cast<const Graphic*>(&source);
-    if (!state.TakesPointer || (graphic && !graphic->BlocksPointer)) return false;
-    if (state.Clip && !state.Clip->Contains(screen)) return false;
+    if (!state.TakesPointer || (state.Clip && !state.Clip->Contains(screen))) return false;
     const std::optional<Vec2> local = state.Placed.ToLocal(screen);
-    return local && UiRect::Of(source.Object()).Contains(*local);
+    if (!local || !UiRect::Of(source.Object()).Contains(*local)) return false;
+    const auto* graphic = dynamic_cast<const Graphic*>(&source);
+    return graphic ? graphic->BlocksPointer : dynamic_cast<const PointerHandler*>(&source) != nullptr;
+}
+
+bool IsSeen(const Component& source, const UiState& state) {
+    if (state.Tint.a <= 0 || state.Shown.Scale() <= 0 || (state.Clip && state.Clip->IsEmpty())) return false;
+    return dynamic_cast<const Graphic*>(&source) != nullptr;
 }
 
 }  // namespace
@@ -57,9 +63,10 @@ void CanvasStack::UpdateLayout() {
 
 std::vector<Ref<SceneObject>> CanvasStack::HitTest(Vec2 screen) const {
     std::vector<Ref<SceneObject>> hits;
-    for (const Item& item : Collect(Roots())) {
-        if (IsHit(*item.Source, item.State, screen)) hits.emplace_back(item.Source->Object());
-    }
+    const auto isHit = [screen](const Component& source, const UiState& state) {
+        return IsHit(source, state, screen);
+    };
+    for (const Item& item : Collect(Roots(), isHit)) hits.emplace_back(item.Source->Object());
     hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
     std::ranges::reverse(hits);
     return hits;
@@ -68,12 +75,9 @@ std::vector<Ref<SceneObject>> CanvasStack::HitTest(Vec2 screen) const {
 void CanvasStack::Draw(const Camera* camera, Batch2D& batch) {
     std::vector<Ref<Canvas>> roots = Roots();
     std::erase_if(roots, [camera](const Ref<Canvas>& root) { return root->WorldCamera() != camera; });
-    for (const Item& item : Collect(roots)) {
-        auto* graphic = dynamic_cast<Graphic*>(item.Source);
-        if (!graphic || item.State.Tint.a <= 0 || item.State.Shown.Scale() <= 0) continue;
-        if (item.State.Clip && item.State.Clip->IsEmpty()) continue;
+    for (const Item& item : Collect(roots, IsSeen)) {
         batch.SetClip(item.State.Clip);
-        graphic->Draw(batch, item.State);
+        static_cast<Graphic*>(item.Source)->Draw(batch, item.State);
     }
     batch.SetClip(std::nullopt);
 }
@@ -84,7 +88,8 @@ std::vector<Ref<Canvas>> CanvasStack::Roots() const {
     return roots;
 }
 
-std::vector<CanvasStack::Item> CanvasStack::Collect(const std::vector<Ref<Canvas>>& roots) {
+std::vector<CanvasStack::Item> CanvasStack::Collect(const std::vector<Ref<Canvas>>& roots,
+                                                    const Filter& isWanted) {
     std::vector<Item> items;
     for (const Ref<Canvas>& root : roots) {
         const Ref<Camera> camera = root->WorldCamera();
@@ -92,28 +97,27 @@ std::vector<CanvasStack::Item> CanvasStack::Collect(const std::vector<Ref<Canvas
         UiState state;
         state.Placed = state.Shown = ScreenMapping::Of(root->Object());
         state.CanvasScale = root->ScaleFactor();
-        CollectTree(root->Object(), state, {depth, root->SortingLayer, root->SortingOrder}, items);
+        CollectTree(root->Object(), state, {depth, root->SortingLayer, root->SortingOrder}, isWanted, items);
     }
     std::ranges::stable_sort(items, {}, &Item::Key);
     return items;
 }
 
-void CanvasStack::CollectTree(const SceneObject& object, UiState state, SortKey key,
+void CanvasStack::CollectTree(const SceneObject& object, UiState state, SortKey key, const Filter& isWanted,
                               std::vector<Item>& items) {
     if (const Canvas* canvas = object.FindComponent<Canvas>()) {
         if (!canvas->IsRunning()) return;
         if (canvas->OverrideSorting) key = {std::get<float>(key), canvas->SortingLayer, canvas->SortingOrder};
     }
-    const std::size_t firstOwn = items.size();
     for (int i = 0; i < object.ComponentCount(); ++i) {
-        Component* component = &object.ComponentAt(i);
-        if (!component->IsRunning()) continue;
-        if (const auto* effect = dynamic_cast<UiEffect*>(component)) effect->Apply(state);
-        if (dynamic_cast<Graphic*>(component) || dynamic_cast<PointerHandler*>(component)) {
-            items.push_back({component, {}, key});
-        }
+        const Component& component = object.ComponentAt(i);
+        const auto* effect = component.IsRunning() ? dynamic_cast<const UiEffect*>(&component) : nullptr;
+        if (effect) effect->Apply(state);
     }
-    for (std::size_t i = firstOwn; i < items.size(); ++i) items[i].State = state;
+    for (int i = 0; i < object.ComponentCount(); ++i) {
+        Component& component = object.ComponentAt(i);
+        if (component.IsRunning() && isWanted(component, state)) items.push_back({&component, state, key});
+    }
 
     for (int i = 0; i < object.ChildCount(); ++i) {
         const SceneObject& child = object.Child(i);
@@ -121,7 +125,7 @@ void CanvasStack::CollectTree(const SceneObject& object, UiState state, SortKey 
         UiState inherited = state;
         inherited.Placed = state.Placed.ForChild(child);
         inherited.Shown = state.Shown.ForChild(child);
-        CollectTree(child, inherited, key, items);
+        CollectTree(child, inherited, key, isWanted, items);
     }
 }
 

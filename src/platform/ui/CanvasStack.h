@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -34,6 +35,7 @@ public:
 private:
     // Camera depth, sorting layer, sorting order.
     using SortKey = std::tuple<float, int, int>;
+    using Filter = std::function<bool(const Component&, const UiState&)>;
 
     // A graphic or a pointer handler, with what it has inherited.
     struct Item {
@@ -45,8 +47,9 @@ private:
     void Draw(const Camera* camera, Batch2D& batch);
     std::vector<Ref<Canvas>> Roots() const;
     // From the bottom up.
-    static std::vector<Item> Collect(const std::vector<Ref<Canvas>>& roots);
-    static void CollectTree(const SceneObject& object, UiState state, SortKey key, std::vector<Item>& items);
+    static std::vector<Item> Collect(const std::vector<Ref<Canvas>>& roots, const Filter& isWanted);
+    static void CollectTree(const SceneObject& object, UiState state, SortKey key, const Filter& isWanted,
+                            std::vector<Item>& items);
 };
 
 }  // namespace platform

@@ -41,6 +41,21 @@ TEST_F(EventBus, CallsListenersInOrderEachWithItsOwnCopy) {
     EXPECT_EQ(Raise(), "at");
 }
 
+TEST_F(EventBus, ListenersOfDestroyedObjectsDoNotPileUpWhileNothingIsSent) {
+    const auto asleep = SceneObject::Create("Asleep");
+    Bus().Register(*asleep, Says('a'));
+    asleep->SetActive(false);
+    for (int i = 0; i < 5; ++i) {
+        const auto owner = SceneObject::Create("Owner");
+        Bus().Register(*owner, Says('b'));
+        owner->Destroy();
+        Step();
+    }
+    EXPECT_LE(Bus().ListenerCount(), 2);
+    asleep->SetActive(true);
+    EXPECT_EQ(Raise(), "a");
+}
+
 TEST_F(EventBus, RefusesAnEqualCallbackAndASecondListenerOfAnObject) {
     const auto owner = SceneObject::Create("Owner");
     Bus().Register<ShowTipEvent>(*owner, {this, &EventBus::Hear});

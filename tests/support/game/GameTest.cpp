@@ -35,21 +35,6 @@ std::string TowerText(int camp, int level, int row) {
         camp, level, row);
 }
 
-// Lays one road from a tower of the player's to one that is not, if any can be laid.
-void LayARoad(Manager& battle) {
-    const auto onScreen = [&](const auto& tower) {
-        return Vec2(battle.WorldToScreenPos(Manager::GetTowerCenterPos(*tower)));
-    };
-    for (const auto& from : battle.GetTowers()) {
-        for (const auto& to : battle.GetTowers()) {
-            const bool isAttack = Manager::IsSelf(from->info->campID) && !Manager::IsSelf(to->info->campID);
-            if (isAttack && battle.IsCanLink(*from->info, *to->info)) {
-                return DragBetween(onScreen(from), onScreen(to));
-            }
-        }
-    }
-}
-
 void RequireResult(std::string_view view) {
     if (!IsShown(view)) throw std::runtime_error(fmt::format("The battle did not end in {}", view));
 }
@@ -113,9 +98,26 @@ Manager& GameTest::Battle() {
     return Client::Instance()->GetGame()->Manager();
 }
 
+Vec2 GameTest::ScreenPointOf(const SmallGame::UnitInfo& tower) {
+    return Battle().WorldToScreenPos(Manager::GetTowerCenterPos(tower));
+}
+
+std::vector<Stroke> GameTest::OpenAttacks() {
+    std::vector<Stroke> attacks;
+    const auto towers = Battle().GetTowers();
+    for (const auto& from : towers) {
+        for (const auto& to : towers) {
+            const bool isAttack = Manager::IsSelf(from->info->campID) && !Manager::IsSelf(to->info->campID);
+            if (isAttack && Battle().IsCanLink(*from->info, *to->info))
+                attacks.push_back({ScreenPointOf(*from), ScreenPointOf(*to)});
+        }
+    }
+    return attacks;
+}
+
 void GameTest::WinBattle() {
     for (int second = 0; second < kLongestBattleSeconds && !Client::Instance()->IsOver; ++second) {
-        LayARoad(Battle());
+        if (const auto attacks = OpenAttacks(); !attacks.empty()) DragBetween(attacks[0].From, attacks[0].To);
         StepSeconds(1);
     }
     RequireResult("F_Success");

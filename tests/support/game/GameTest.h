@@ -11,13 +11,26 @@
 
 namespace SmallGame {
 class Manager;
-}
+struct UnitInfo;
+}  // namespace SmallGame
 
 namespace support {
+
+// A drag, in screen pixels.
+struct Stroke {
+    platform::Vec2 From;
+    platform::Vec2 To;
+};
 
 // The whole game, from its start scene, played through the pointer. A test first sets the stage with the
 // `Store...` and `Use...` functions, then calls `Launch` or `EnterMenu`.
 class GameTest : public RuntimeTest {
+public:
+    static SmallGame::Manager& Battle();
+    static platform::Vec2 ScreenPointOf(const SmallGame::UnitInfo& tower);
+    // The roads that the player could lay now towards the other camps.
+    static std::vector<Stroke> OpenAttacks();
+
 protected:
     // A battle that `WinBattle` wins within seconds, and one that is soon lost by doing nothing.
     enum class Odds { Easy, Hopeless };
@@ -45,7 +58,6 @@ protected:
     // Sits through the video on screen and closes it.
     static void WatchVideo();
 
-    static SmallGame::Manager& Battle();
     // Drags roads towards the other camps until the battle is over; throws unless that ends in a win.
     static void WinBattle();
     // Waits until the battle is over; throws unless that ends in a loss.

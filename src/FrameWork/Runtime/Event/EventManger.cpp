@@ -20,8 +20,18 @@ void EventManger::UnRegister(const SceneObject& go) {
     }
 }
 
+std::size_t EventManger::ListenerCount() const {
+    std::size_t count = 0;
+    for (const auto& [type, listeners] : _EventDict) count += listeners.Records.size();
+    return count;
+}
+
 void EventManger::Bind(const std::type_info& type, const SceneObject& go, std::unique_ptr<EventInfo> record) {
-    auto& records = _EventDict[type].Records;
+    Listeners& listeners = _EventDict[type];
+    auto& records = listeners.Records;
+    // The listeners of destroyed objects would pile up for an event that is never sent.
+    for (const auto& other : records) other->IsDropped = other->IsDropped || other->IsOrphan();
+    listeners.Sweep();
     if (std::ranges::any_of(records,
                             [&](const auto& other) { return !other->IsDropped && other->IsBoundTo(go); })) {
         return LogDuplicate(go.Name(), type);

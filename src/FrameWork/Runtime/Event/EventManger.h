@@ -57,11 +57,15 @@ public:
         Dispatch(typeid(T), &e);
     }
 
+    // The listeners held, of every type, those that wait to be dropped included.
+    std::size_t ListenerCount() const;
+
 private:
     struct EventInfo {
         virtual ~EventInfo() = default;
         virtual bool IsLive() const = 0;
         virtual bool IsBoundTo(const platform::SceneObject&) const { return false; }
+        virtual bool IsOrphan() const { return false; }
         virtual void Call(const void* e) const = 0;
 
         bool IsDropped = false;
@@ -82,6 +86,7 @@ private:
             : TypedEventInfo<T>(std::move(callBack)), GO(go) {}
         bool IsLive() const override { return GO && GO->ActiveSelf() && TypedEventInfo<T>::IsLive(); }
         bool IsBoundTo(const platform::SceneObject& go) const override { return GO.Get() == &go; }
+        bool IsOrphan() const override { return !GO; }
 
         platform::Ref<platform::SceneObject> GO;
     };
