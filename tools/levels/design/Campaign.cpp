@@ -44,7 +44,7 @@ Family PickFamily(const std::vector<Brief>& earlier, Random& random) {
 
 // Only parade order packs the field; the other families need their room for rocks.
 int FitTowers(int wanted, Family family) {
-    if (family == Family::Lattice) return wanted >= 11 ? std::min(wanted + 3, 14) : wanted;
+    if (family == Family::Lattice) return wanted >= 11 ? std::min(wanted + 3, 15) : wanted;
     return std::min(wanted, family == Family::Siege || family == Family::Gates || family == Family::Ring ? 12 : 13);
 }
 

@@ -32,7 +32,7 @@ constexpr float kStroll = 2.5f;
 
 bool MeetsBrief(const Layout& layout, const Brief& brief) {
     const auto [left, right] = std::ranges::minmax(layout.Towers, {}, [](const Unit& tower) { return tower.cell.x; });
-    return std::abs(std::ssize(layout.Towers) - brief.Towers) <= 1 + brief.Towers / 13 &&
+    return std::abs(std::ssize(layout.Towers) - brief.Towers) <= 1 &&
            layout.Opponents() == brief.Opponents && layout.TowersOf(kNeutral) >= 2 &&
            right.cell.x - left.cell.x >= kLeastWidth && std::ssize(layout.Rocks) <= kMostRocks;
 }
