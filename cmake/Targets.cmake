@@ -8,7 +8,7 @@ function(smallgame_sources variable)
         file(GLOB_RECURSE excepted CONFIGURE_DEPENDS ${arg_EXCEPT})
         list(REMOVE_ITEM sources ${excepted})
     endif()
-    set(${variable} ${sources} ${PROJECT_SOURCE_DIR}/cmake/Precompiled.cpp PARENT_SCOPE)
+    set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
 # smallgame_library(<name> <glob>... [EXCEPT <glob>...] [LINKS <target>...])

@@ -30,7 +30,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Frame.h"
-#include "platform/scene/ResourceLibrary.h"
+#include "platform/scene/resources/ResourceLibrary.h"
 
 namespace Game {
 

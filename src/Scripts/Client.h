@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "FrameWork/Runtime/SceneSingleton.h"
-#include "platform/core/Task.h"
+#include "platform/core/routines/Task.h"
 
 namespace SmallGame {
 class IGameData;

@@ -16,7 +16,7 @@
 #include "Scripts/SmallGame/Display/Panel/ResultPanel.h"
 #include "Scripts/SmallGame/Display/Panel/SmallGameTipPanel.h"
 #include "Scripts/SmallGame/Display/Panel/SplashPanel.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/types/TypeRegistry.h"
 
 namespace Game {
 

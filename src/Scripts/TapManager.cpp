@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 
 #include "FrameWork/Runtime/Log.h"
-#include "platform/core/Routines.h"
+#include "platform/core/routines/Routines.h"
 #include "platform/services/ServiceSettings.h"
 
 namespace Game {

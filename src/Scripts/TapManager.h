@@ -5,7 +5,7 @@
 #include "FrameWork/Runtime/Singleton.h"
 #include "platform/core/Delegate.h"
 #include "platform/core/Ref.h"
-#include "platform/core/Task.h"
+#include "platform/core/routines/Task.h"
 #include "platform/services/AccountService.h"
 
 namespace Game {

@@ -8,7 +8,7 @@
 #include "Scripts/Data/Data.h"
 #include "Scripts/SmallGame/Display/Manager.h"
 #include "platform/core/Random.h"
-#include "platform/core/RecordJson.h"
+#include "platform/core/types/RecordJson.h"
 #include "platform/render/Screen.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/PreferenceFile.h"

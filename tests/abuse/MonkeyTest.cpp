@@ -9,7 +9,7 @@
 #include "Scripts/Data/RecordLoading.h"
 #include "abuse/Monkey.h"
 #include "abuse/Watchdog.h"
-#include "platform/core/NumberText.h"
+#include "platform/core/text/NumberText.h"
 #include "support/game/GameTest.h"
 
 namespace Game {

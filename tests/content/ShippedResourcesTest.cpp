@@ -12,9 +12,9 @@
 #include "Scripts/GameTypes.h"
 #include "engine/runtime/EngineTypes.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/render/Sprite.h"
-#include "platform/scene/Resources.h"
-#include "platform/scene/Template.h"
+#include "platform/render/assets/Sprite.h"
+#include "platform/scene/resources/Resources.h"
+#include "platform/scene/resources/Template.h"
 #include "platform/storage/Files.h"
 #include "support/desktop/RenderTest.h"
 
@@ -25,7 +25,10 @@ namespace fs = std::filesystem;
 
 class ShippedResources : public support::RenderTest {
 protected:
-    ShippedResources() { Game::RegisterGameTypes(); Kesmer::RegisterEngine(); }
+    ShippedResources() {
+        Game::RegisterGameTypes();
+        Kesmer::RegisterEngine();
+    }
 
     template <class T>
     static void ExpectFound(const std::string& path) {
@@ -77,10 +80,12 @@ TEST_F(ShippedResources, EveryPathInTheTablesIsFound) {
         ExpectFound<Sprite>("Replace/Sprite/Skill/" + skill.TowerMagicIcon);
         ExpectFound<AudioClip>("Sound/" + skill.TowerMagicSoundEffect);
     }
-    for (const auto& item : tables.TbItem().DataList()) ExpectFound<Sprite>("Replace/Sprite/Item/" + item.IconRes);
+    for (const auto& item : tables.TbItem().DataList())
+        ExpectFound<Sprite>("Replace/Sprite/Item/" + item.IconRes);
     for (const auto& level : tables.TowerGameLevelAsset().DataList()) {
         for (const tower_game_data& unit : level.datas) {
-            if (unit.info > 0) ExpectFound<Template>("SmallGame/Prefab/Speek/SpeekRoot_" + std::to_string(unit.info));
+            if (unit.info > 0)
+                ExpectFound<Template>("SmallGame/Prefab/Speek/SpeekRoot_" + std::to_string(unit.info));
         }
     }
 }

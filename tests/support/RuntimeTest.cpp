@@ -7,7 +7,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/WallClock.h"
 #include "platform/scene/Frame.h"
-#include "platform/scene/Resources.h"
+#include "platform/scene/resources/Resources.h"
 
 namespace support {
 

@@ -15,9 +15,9 @@
 #include "Scripts/SmallGame/Display/View/SmallGameInfoCanvas.h"
 #include "platform/Platform.h"
 #include "platform/core/Runtime.h"
-#include "platform/render/Mesh.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/Screen.h"
+#include "platform/render/assets/Mesh.h"
+#include "platform/render/components/MeshRenderer.h"
 #include "platform/scene/Frame.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/widgets/Label.h"
@@ -118,7 +118,8 @@ std::vector<Silhouette> Stage::Silhouettes(Layout layout, Vec2Int screenSize) {
     for (const auto& tower : manager.GetTowers()) {
         const SceneObject& entry = entries->Child(static_cast<int>(silhouettes.size()));
         const Vec3 foot = manager.WorldToScreenPos(tower->transform()->Position());
-silhouettes.push_back({CellOf(*tower->info), BodyArea(manager, *tower->transform()), OverlayArea(entry), foot.y});
+        silhouettes.push_back(
+            {CellOf(*tower->info), BodyArea(manager, *tower->transform()), OverlayArea(entry), foot.y});
     }
     return silhouettes;
 }

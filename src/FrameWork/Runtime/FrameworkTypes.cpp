@@ -9,7 +9,7 @@
 #include "FrameWork/Runtime/UI/UIRoot.h"
 #include "FrameWork/Runtime/UI/Widgets.h"
 #include "FrameWork/Runtime/UI/XButton.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/types/TypeRegistry.h"
 
 namespace Game {
 

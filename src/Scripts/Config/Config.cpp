@@ -9,12 +9,12 @@
 #include <nlohmann/json.hpp>
 
 #include "FrameWork/Runtime/Resource/ResLoader.h"
-#include "platform/core/Ascii.h"
-#include "platform/core/JsonReader.h"
-#include "platform/core/NumberText.h"
-#include "platform/core/RecordJson.h"
 #include "platform/core/Runtime.h"
-#include "platform/scene/TextAsset.h"
+#include "platform/core/text/Ascii.h"
+#include "platform/core/text/NumberText.h"
+#include "platform/core/types/JsonReader.h"
+#include "platform/core/types/RecordJson.h"
+#include "platform/scene/resources/TextAsset.h"
 
 using namespace platform;
 using Game::Reward;

@@ -7,9 +7,9 @@
 #include "Scripts/Data/RecordLoading.h"
 #include "Scripts/Data/SaveHelper.h"
 #include "Scripts/TimeUtil.h"
-#include "platform/core/RecordJson.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/WallClock.h"
+#include "platform/core/types/RecordJson.h"
 
 namespace Game {
 namespace {

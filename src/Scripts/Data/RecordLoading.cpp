@@ -8,7 +8,7 @@
 #include "FrameWork/Runtime/Log.h"
 #include "Scripts/Config/Config.h"
 #include "Scripts/Data/SaveHelper.h"
-#include "platform/core/RecordJson.h"
+#include "platform/core/types/RecordJson.h"
 
 namespace Game {
 namespace {

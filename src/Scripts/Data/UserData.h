@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/core/TypeOf.h"
+#include "platform/core/types/TypeOf.h"
 
 // The player's record and its parts. The descriptions are the stored form: a field keeps its name for
 // good, and one that an older record lacks loads with its default. Times are Unix seconds.

@@ -17,7 +17,7 @@
 #include "engine/runtime/widgets/FPressBt.h"
 #include "engine/runtime/windows/BasePlane.h"
 #include "engine/runtime/windows/FCMainCanvas.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/types/TypeRegistry.h"
 
 namespace Kesmer {
 

@@ -8,7 +8,7 @@
 
 #include "engine/serialize/FFieldInfo.h"
 #include "engine/serialize/SerializeTool.h"
-#include "platform/core/TypeInfo.h"
+#include "platform/core/types/TypeInfo.h"
 
 namespace Kesmer {
 

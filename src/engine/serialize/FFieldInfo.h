@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/serialize/PropertyAccessor.h"
-#include "platform/core/TypeInfo.h"
+#include "platform/core/types/TypeInfo.h"
 
 namespace Kesmer {
 

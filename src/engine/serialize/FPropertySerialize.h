@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/TypeOf.h"
+#include "platform/core/types/TypeOf.h"
 
 namespace Kesmer {
 

@@ -1,6 +1,6 @@
 #include "engine/serialize/ObjectRef.h"
 
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/types/TypeRegistry.h"
 
 namespace Kesmer {
 

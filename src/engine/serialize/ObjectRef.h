@@ -6,7 +6,7 @@
 #include <typeinfo>
 
 #include "engine/serialize/SerializeError.h"
-#include "platform/core/TypeOf.h"
+#include "platform/core/types/TypeOf.h"
 
 namespace Kesmer {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/core/TypeInfo.h"
+#include "platform/core/types/TypeInfo.h"
 
 namespace Kesmer {
 

@@ -7,7 +7,7 @@
 #include "engine/serialize/ObjectRef.h"
 #include "engine/serialize/SerializeError.h"
 #include "engine/serialize/SerializeTool.h"
-#include "platform/core/TypeOf.h"
+#include "platform/core/types/TypeOf.h"
 
 namespace Kesmer {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/animation/AnimationClip.h"
-#include "platform/core/Asset.h"
+#include "platform/core/types/Asset.h"
 
 namespace platform {
 

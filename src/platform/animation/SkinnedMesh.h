@@ -6,10 +6,10 @@
 #include <span>
 #include <vector>
 
-#include "platform/core/Asset.h"
 #include "platform/core/Math.h"
-#include "platform/core/TypeOf.h"
-#include "platform/render/Mesh.h"
+#include "platform/core/types/Asset.h"
+#include "platform/core/types/TypeOf.h"
+#include "platform/render/assets/Mesh.h"
 
 namespace platform {
 

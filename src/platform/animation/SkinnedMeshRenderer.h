@@ -5,7 +5,7 @@
 
 #include "platform/animation/SkinnedMesh.h"
 #include "platform/core/Ref.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/components/Renderer.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/core/Asset.h"
+#include "platform/core/types/Asset.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/core/Time.h"
-#include "platform/core/TypeOf.h"
+#include "platform/core/types/TypeOf.h"
 
 namespace platform {
 

@@ -3,11 +3,11 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/core/Ascii.h"
 #include "platform/core/Log.h"
 #include "platform/core/Process.h"
 #include "platform/core/Runtime.h"
-#include "platform/scene/Resources.h"
+#include "platform/core/text/Ascii.h"
+#include "platform/scene/resources/Resources.h"
 
 namespace platform {
 namespace {

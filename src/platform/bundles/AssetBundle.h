@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/Task.h"
-#include "platform/scene/ResourceLibrary.h"
+#include "platform/core/routines/Task.h"
+#include "platform/scene/resources/ResourceLibrary.h"
 #include "platform/storage/ZipArchive.h"
 
 namespace platform {

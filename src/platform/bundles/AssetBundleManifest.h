@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Asset.h"
-#include "platform/core/TypeOf.h"
+#include "platform/core/types/Asset.h"
+#include "platform/core/types/TypeOf.h"
 
 namespace platform {
 

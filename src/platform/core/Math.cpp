@@ -40,12 +40,6 @@ Vec2 Normalized(Vec2 vector) {
     return Vec2(Normalized(Vec3(vector, 0)));
 }
 
-Vec3 MoveTowards(Vec3 from, Vec3 target, float step) {
-    const Vec3 way = target - from;
-    const float length = glm::length(way);
-    return length <= step || length == 0 ? target : from + way / length * step;
-}
-
 Color Lerp(const Color& from, const Color& to, float t) {
     return {std::lerp(from.r, to.r, t), std::lerp(from.g, to.g, t), std::lerp(from.b, to.b, t),
             std::lerp(from.a, to.a, t)};

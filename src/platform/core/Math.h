@@ -92,9 +92,6 @@ struct Plane {
 Vec3 Normalized(Vec3 vector);
 Vec2 Normalized(Vec2 vector);
 
-// At most `step` nearer to the target, never past it.
-Vec3 MoveTowards(Vec3 from, Vec3 target, float step);
-
 Color Lerp(const Color& from, const Color& to, float t);
 
 // Turns about z, then x, then y.

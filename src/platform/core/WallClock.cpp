@@ -51,18 +51,6 @@ LocalTime WallClock::ToLocal(std::int64_t unixSeconds) {
     return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
 }
 
-std::int64_t WallClock::ToUnixSeconds(const LocalTime& time) {
-    std::tm parts{.tm_sec = time.Second,
-                  .tm_min = time.Minute,
-                  .tm_hour = time.Hour,
-                  .tm_mday = time.Day,
-                  .tm_mon = time.Month - 1,
-                  .tm_year = time.Year - 1900,
-                  .tm_isdst = -1};
-    const ManualClock* manual = Manual();
-    return manual ? timegm(&parts) - manual->UtcOffset.count() : std::mktime(&parts);
-}
-
 double WallClock::StopwatchSeconds() {
     if (Manual()) return Time::Real();
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();

@@ -28,8 +28,6 @@ public:
 
     static LocalTime LocalNow() { return ToLocal(UnixSeconds()); }
     static LocalTime ToLocal(std::int64_t unixSeconds);
-    // Fields beyond their range carry over: day 32 lies in the next month.
-    static std::int64_t ToUnixSeconds(const LocalTime& time);
 
     // High-resolution seconds from an arbitrary start; never jumps when the clock is set.
     static double StopwatchSeconds();

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "platform/render/Bitmap.h"
+#include "platform/render/assets/Bitmap.h"
 
 // Picture files to and from pixels. Each function throws when it fails.
 namespace platform::ImageFiles {

@@ -7,8 +7,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include "platform/core/Ascii.h"
 #include "platform/core/Log.h"
+#include "platform/core/text/Ascii.h"
 
 namespace platform {
 

@@ -7,8 +7,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
-#include "platform/desktop/GlBackend.h"
 #include "platform/desktop/QuietProbe.h"
+#include "platform/desktop/gl/GlBackend.h"
 #include "platform/input/Input.h"
 #include "platform/render/Rendering.h"
 #include "platform/render/Screen.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/core/Math.h"
-#include "platform/render/Bitmap.h"
+#include "platform/render/assets/Bitmap.h"
 
 struct SDL_Window;
 

@@ -9,8 +9,8 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
-#include "platform/core/Ascii.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/text/Ascii.h"
 #include "platform/scene/Frame.h"
 
 namespace platform {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Task.h"
+#include "platform/core/routines/Task.h"
 
 namespace platform {
 

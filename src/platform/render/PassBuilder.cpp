@@ -4,10 +4,10 @@
 #include <cmath>
 #include <tuple>
 
-#include "platform/render/Camera.h"
-#include "platform/render/Material.h"
-#include "platform/render/Mesh.h"
-#include "platform/render/Sprite.h"
+#include "platform/render/assets/Material.h"
+#include "platform/render/assets/Mesh.h"
+#include "platform/render/assets/Sprite.h"
+#include "platform/render/components/Camera.h"
 #include "platform/scene/SceneObject.h"
 
 namespace platform {

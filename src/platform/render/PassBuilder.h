@@ -8,7 +8,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/render/DrawList.h"
-#include "platform/render/Material.h"
+#include "platform/render/assets/Material.h"
 
 namespace platform {
 

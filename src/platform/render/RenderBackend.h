@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/render/Bitmap.h"
+#include "platform/render/assets/Bitmap.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #include "platform/render/TriangleList.h"
 
-#include "platform/render/Material.h"
-#include "platform/render/Texture.h"
+#include "platform/render/assets/Material.h"
+#include "platform/render/assets/Texture.h"
 
 namespace platform {
 

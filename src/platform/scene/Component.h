@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "platform/core/Ref.h"
-#include "platform/core/Routines.h"
+#include "platform/core/routines/Routines.h"
 #include "platform/scene/SceneObject.h"
 
 namespace platform {
@@ -41,7 +41,6 @@ public:
     RoutineHandle StartRoutine(Task<T> task) {
         return Routines::Start(*this, std::move(task));
     }
-    void StopAllRoutines() { Routines::StopAllOf(*this); }
 
 protected:
     // In a new copy of a template or object, active or not, once the whole tree has its fields and its

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "platform/core/Log.h"
-#include "platform/core/Routines.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
+#include "platform/core/routines/Routines.h"
 #include "platform/scene/SceneState.h"
 
 namespace platform {

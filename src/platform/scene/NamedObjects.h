@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
-#include "platform/core/TypeOf.h"
+#include "platform/core/types/TypeOf.h"
 #include "platform/scene/Component.h"
 
 namespace platform {

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "platform/scene/Resources.h"
 #include "platform/scene/SceneState.h"
-#include "platform/scene/Template.h"
+#include "platform/scene/resources/Resources.h"
+#include "platform/scene/resources/Template.h"
 
 namespace platform {
 

@@ -8,7 +8,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-#include "platform/core/TypeOf.h"
+#include "platform/core/types/TypeOf.h"
 #include "platform/scene/Layers.h"
 
 namespace platform {
@@ -91,7 +91,6 @@ public:
 
     Vec3 Position() const { return Vec3(WorldMatrix()[3]); }
     Quat Rotation() const;
-    Vec3 EulerAngles() const { return ToEuler(Rotation()); }
     Vec3 Forward() const { return Rotation() * kForward; }
     // The product of the scales down to here; exact unless a turned object lies under an uneven scale.
     Vec3 WorldScale() const;

@@ -5,8 +5,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
-#include "platform/scene/Template.h"
 #include "platform/scene/TreeCopier.h"
+#include "platform/scene/resources/Template.h"
 
 namespace platform {
 

@@ -8,7 +8,7 @@
 
 #include "platform/core/Delegate.h"
 #include "platform/core/Provider.h"
-#include "platform/core/Task.h"
+#include "platform/core/routines/Task.h"
 
 namespace platform {
 

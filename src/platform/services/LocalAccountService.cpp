@@ -6,7 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/core/Routines.h"
+#include "platform/core/routines/Routines.h"
 #include "platform/services/ServiceSettings.h"
 #include "platform/storage/Preferences.h"
 

@@ -1,8 +1,8 @@
 #include "platform/services/LocalVideo.h"
 
-#include "platform/core/NumberText.h"
-#include "platform/scene/Resources.h"
-#include "platform/scene/Template.h"
+#include "platform/core/text/NumberText.h"
+#include "platform/scene/resources/Resources.h"
+#include "platform/scene/resources/Template.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Label.h"
 

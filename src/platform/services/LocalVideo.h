@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/core/Ref.h"
-#include "platform/core/Routines.h"
+#include "platform/core/routines/Routines.h"
 #include "platform/services/RewardVideo.h"
 
 namespace platform {

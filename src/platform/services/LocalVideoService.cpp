@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/core/Log.h"
-#include "platform/core/Routines.h"
+#include "platform/core/routines/Routines.h"
 #include "platform/services/LocalVideo.h"
 #include "platform/services/ServiceSettings.h"
 

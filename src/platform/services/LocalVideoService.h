@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Ref.h"
-#include "platform/core/Task.h"
+#include "platform/core/routines/Task.h"
 #include "platform/services/VideoService.h"
 
 namespace platform {

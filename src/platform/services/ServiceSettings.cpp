@@ -7,9 +7,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/core/JsonReader.h"
-#include "platform/core/RecordJson.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/types/JsonReader.h"
+#include "platform/core/types/RecordJson.h"
 #include "platform/storage/Files.h"
 
 namespace platform {

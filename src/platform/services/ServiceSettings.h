@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "platform/core/TypeOf.h"
+#include "platform/core/types/TypeOf.h"
 
 namespace platform {
 

@@ -8,8 +8,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
+#include "platform/core/types/JsonReader.h"
 #include "platform/storage/Files.h"
 
 namespace platform {

@@ -1,7 +1,7 @@
 #include "platform/ui/Canvas.h"
 
-#include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "platform/render/components/Camera.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/CanvasStack.h"
 #include "platform/ui/UiRect.h"

@@ -5,8 +5,8 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/render/Batch2D.h"
-#include "platform/render/Camera.h"
 #include "platform/render/Rendering.h"
+#include "platform/render/components/Camera.h"
 #include "platform/scene/Frame.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"

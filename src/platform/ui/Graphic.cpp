@@ -1,6 +1,6 @@
 #include "platform/ui/Graphic.h"
 
-#include "platform/render/Material.h"
+#include "platform/render/assets/Material.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 #include "Scripts/Config/Gen/Vectors.h"
 #include "Scripts/SmallGame/Fix/tower_game_levelAsset.h"
 #include "engine/serialize/StringSerialize.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/types/TypeRegistry.h"
 #include "platform/storage/Files.h"
 #include "support/RuntimeTest.h"
 

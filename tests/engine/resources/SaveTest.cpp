@@ -6,7 +6,7 @@
 #include "engine/resources/files/FEPath.h"
 #include "engine/resources/files/Save_Object.h"
 #include "engine/runtime/core/FUniversalFunction.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/types/TypeRegistry.h"
 #include "platform/storage/Files.h"
 #include "support/engine/EngineTest.h"
 

@@ -7,7 +7,7 @@
 
 #include <tsl/ordered_map.h>
 
-#include "platform/core/TypeOf.h"
+#include "platform/core/types/TypeOf.h"
 
 // Records for the serializer's tests and fuzz targets.
 namespace samples {

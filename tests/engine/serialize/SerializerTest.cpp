@@ -8,7 +8,7 @@
 #include "engine/serialize/FFieldInfo.h"
 #include "engine/serialize/FPropertySerialize.h"
 #include "engine/serialize/StringSerialize.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/types/TypeRegistry.h"
 #include "support/RuntimeTest.h"
 
 namespace Kesmer {

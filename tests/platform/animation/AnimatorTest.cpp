@@ -7,7 +7,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/OverrideController.h"
 #include "platform/core/Time.h"
-#include "platform/scene/Resources.h"
+#include "platform/scene/resources/Resources.h"
 #include "support/RuntimeTest.h"
 
 namespace platform {

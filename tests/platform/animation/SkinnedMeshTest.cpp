@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/animation/SkinnedMesh.h"
-#include "platform/scene/Resources.h"
+#include "platform/scene/resources/Resources.h"
 #include "support/RuntimeTest.h"
 
 namespace platform {

@@ -2,7 +2,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
-#include "platform/scene/Resources.h"
+#include "platform/scene/resources/Resources.h"
 #include "support/RuntimeTest.h"
 
 namespace platform {

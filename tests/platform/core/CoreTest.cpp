@@ -107,7 +107,6 @@ TEST_F(Services, ManualClockFollowsFramesAcrossALocalMidnight) {
     Step(1, 2.0);
 
     EXPECT_EQ(WallClock::LocalNow().DayNumber(), before.DayNumber() + 1);
-    EXPECT_EQ(WallClock::ToUnixSeconds({2024, 3, 5}), kStartTime + 4 * 3600);
 }
 
 TEST_F(Services, LogFeedKeepsMarkupAndDoesNotFeedItself) {

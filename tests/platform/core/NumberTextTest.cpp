@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/NumberText.h"
+#include "platform/core/text/NumberText.h"
 
 namespace platform {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/core/RecordJson.h"
+#include "platform/core/types/RecordJson.h"
 
 namespace platform {
 namespace {

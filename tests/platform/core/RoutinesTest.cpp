@@ -4,8 +4,8 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/core/Routines.h"
 #include "platform/core/Time.h"
+#include "platform/core/routines/Routines.h"
 #include "platform/scene/Component.h"
 #include "support/RuntimeTest.h"
 

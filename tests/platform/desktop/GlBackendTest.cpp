@@ -4,15 +4,15 @@
 #include <fmt/format.h>
 
 #include "platform/render/Batch2D.h"
-#include "platform/render/Camera.h"
-#include "platform/render/Mesh.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/Rendering.h"
 #include "platform/render/Screen.h"
-#include "platform/render/Sprite.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/scene/Resources.h"
-#include "platform/scene/Template.h"
+#include "platform/render/assets/Mesh.h"
+#include "platform/render/assets/Sprite.h"
+#include "platform/render/components/Camera.h"
+#include "platform/render/components/MeshRenderer.h"
+#include "platform/render/components/SpriteRenderer.h"
+#include "platform/scene/resources/Resources.h"
+#include "platform/scene/resources/Template.h"
 #include "support/desktop/RenderTest.h"
 
 namespace platform {

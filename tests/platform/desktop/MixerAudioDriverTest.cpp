@@ -16,7 +16,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/desktop/MixerAudioDriver.h"
-#include "platform/scene/Resources.h"
+#include "platform/scene/resources/Resources.h"
 #include "support/RuntimeTest.h"
 
 namespace platform {

@@ -2,9 +2,9 @@
 #include <cstdint>
 
 #include "platform/input/Input.h"
-#include "platform/render/Material.h"
 #include "platform/render/Screen.h"
-#include "platform/render/Texture.h"
+#include "platform/render/assets/Material.h"
+#include "platform/render/assets/Texture.h"
 #include "platform/ui/UiTest.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"

@@ -8,8 +8,8 @@
 #include "platform/core/Time.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Frame.h"
-#include "platform/scene/Resources.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/resources/Resources.h"
 #include "support/RuntimeTest.h"
 
 namespace platform {

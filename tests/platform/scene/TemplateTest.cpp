@@ -4,11 +4,11 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/types/TypeRegistry.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Resources.h"
-#include "platform/scene/Template.h"
-#include "platform/scene/TextAsset.h"
+#include "platform/scene/resources/Resources.h"
+#include "platform/scene/resources/Template.h"
+#include "platform/scene/resources/TextAsset.h"
 #include "support/RuntimeTest.h"
 
 namespace platform {

@@ -1,5 +1,5 @@
-#include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "platform/render/components/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Layout.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/Texture.h"
+#include "platform/render/assets/Texture.h"
 #include "platform/ui/UiTest.h"
 #include "platform/ui/text/Font.h"
 #include "platform/ui/text/GlyphAtlas.h"

@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "platform/scene/Resources.h"
-#include "platform/scene/Template.h"
+#include "platform/scene/resources/Resources.h"
+#include "platform/scene/resources/Template.h"
 #include "support/RuntimeTest.h"
 #include "support/UiDriver.h"
 

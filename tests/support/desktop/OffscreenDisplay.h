@@ -5,7 +5,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/desktop/Window.h"
-#include "platform/render/Bitmap.h"
+#include "platform/render/assets/Bitmap.h"
 
 namespace support {
 

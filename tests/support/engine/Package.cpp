@@ -9,7 +9,7 @@
 
 #include "engine/resources/files/FEPath.h"
 #include "engine/resources/files/FSaveHandle.h"
-#include "platform/core/Ascii.h"
+#include "platform/core/text/Ascii.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Md5.h"
 #include "support/TemporaryFolder.h"

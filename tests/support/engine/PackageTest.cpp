@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "engine/resources/bundles/BundleManager.h"
-#include "platform/scene/TextAsset.h"
+#include "platform/scene/resources/TextAsset.h"
 #include "platform/storage/Files.h"
 
 namespace support {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Routines.h"
+#include "platform/core/routines/Routines.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/Package.h"
 #include "support/engine/TestServer.h"

@@ -10,7 +10,7 @@
 #include "Scripts/GameTypes.h"
 #include "Scripts/SmallGame/Display/GameData.h"
 #include "Scripts/SmallGame/Display/Manager.h"
-#include "platform/core/RecordJson.h"
+#include "platform/core/types/RecordJson.h"
 #include "platform/scene/Frame.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/LocalVideo.h"

@@ -9,7 +9,7 @@
 #include <fmt/format.h>
 
 #include "Scripts/SmallGame/Display/Records/UnitID.h"
-#include "platform/core/NumberText.h"
+#include "platform/core/text/NumberText.h"
 
 namespace levels {
 namespace {
@@ -34,7 +34,8 @@ void ReadCell(const std::string& word, Cell cell, Layout& layout) {
     if (word == ".") return;
     if (word == "###") return layout.AddRock(cell);
     if (word.size() == 3 && word.front() == '@') {
-        return layout.AddVillager(cell, UnitID::Farmer + Meaning(kVillagers, word[1]), Meaning(kBubbles, word[2]));
+        return layout.AddVillager(cell, UnitID::Farmer + Meaning(kVillagers, word[1]),
+                                  Meaning(kBubbles, word[2]));
     }
     const std::optional<int> level = platform::NumberText::ParseInt(word.substr(1, word.size() - 2));
     if (!level) throw std::runtime_error(fmt::format("{} is no tower, rock or villager", word));

@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 
 #include "levels/Stage.h"
-#include "platform/core/NumberText.h"
+#include "platform/core/text/NumberText.h"
 #include "platform/desktop/ImageFiles.h"
 #include "platform/desktop/SystemFont.h"
 #include "platform/desktop/Window.h"

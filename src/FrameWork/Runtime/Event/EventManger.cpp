@@ -1,7 +1,7 @@
 #include "FrameWork/Runtime/Event/EventManger.h"
 
 #include "FrameWork/Runtime/Log.h"
-#include "platform/core/TypeOf.h"
+#include "platform/core/types/TypeOf.h"
 
 namespace Game {
 

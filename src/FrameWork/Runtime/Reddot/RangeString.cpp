@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "FrameWork/Runtime/Log.h"
-#include "platform/core/Utf8.h"
+#include "platform/core/text/Utf8.h"
 
 namespace Game {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Asset.h"
-#include "platform/core/Task.h"
+#include "platform/core/routines/Task.h"
+#include "platform/core/types/Asset.h"
 
 namespace Game {
 

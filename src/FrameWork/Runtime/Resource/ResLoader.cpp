@@ -2,8 +2,8 @@
 
 #include "FrameWork/Runtime/Resource/ResourceLoadHelper.h"
 #include "platform/core/Runtime.h"
-#include "platform/scene/ResourceLibrary.h"
-#include "platform/scene/Template.h"
+#include "platform/scene/resources/ResourceLibrary.h"
+#include "platform/scene/resources/Template.h"
 
 namespace Game {
 

@@ -7,7 +7,7 @@
 
 #include "FrameWork/Runtime/Resource/IResLoadHelper.h"
 #include "platform/core/Ref.h"
-#include "platform/core/Task.h"
+#include "platform/core/routines/Task.h"
 #include "platform/scene/SceneObject.h"
 
 namespace platform {

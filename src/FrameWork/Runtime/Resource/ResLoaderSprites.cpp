@@ -2,9 +2,9 @@
 
 #include "FrameWork/Runtime/Log.h"
 #include "FrameWork/Runtime/Resource/ResLoader.h"
-#include "platform/core/Routines.h"
-#include "platform/render/Sprite.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/core/routines/Routines.h"
+#include "platform/render/assets/Sprite.h"
+#include "platform/render/components/SpriteRenderer.h"
 #include "platform/ui/widgets/Image.h"
 
 namespace Game {

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "platform/scene/Resources.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/resources/Resources.h"
 
 namespace Game {
 

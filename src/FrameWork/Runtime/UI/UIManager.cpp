@@ -7,8 +7,8 @@
 
 #include "FrameWork/Runtime/Resource/ResLoader.h"
 #include "FrameWork/Runtime/UI/UIRoot.h"
-#include "platform/scene/ResourceLibrary.h"
-#include "platform/scene/Template.h"
+#include "platform/scene/resources/ResourceLibrary.h"
+#include "platform/scene/resources/Template.h"
 
 namespace Game {
 

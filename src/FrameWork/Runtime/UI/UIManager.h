@@ -9,8 +9,8 @@
 #include "FrameWork/Runtime/Singleton.h"
 #include "FrameWork/Runtime/UI/BasePanel.h"
 #include "FrameWork/Runtime/UI/UILayer.h"
-#include "platform/core/Routines.h"
-#include "platform/core/Task.h"
+#include "platform/core/routines/Routines.h"
+#include "platform/core/routines/Task.h"
 
 namespace Game {
 

@@ -4,7 +4,7 @@
 
 #include <fmt/core.h>
 
-#include "platform/core/NumberText.h"
+#include "platform/core/text/NumberText.h"
 
 namespace cfg {
 

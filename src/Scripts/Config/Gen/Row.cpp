@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Scripts/Config/Gen/SerializationError.h"
-#include "platform/core/NumberText.h"
+#include "platform/core/text/NumberText.h"
 
 namespace cfg {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/core/JsonReader.h"
-#include "platform/core/TypeOf.h"
+#include "platform/core/types/JsonReader.h"
+#include "platform/core/types/TypeOf.h"
 
 namespace cfg {
 

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Scripts/Config/Gen/SerializationError.h"
-#include "platform/core/TypeOf.h"
+#include "platform/core/types/TypeOf.h"
 
 namespace cfg::detail {
 

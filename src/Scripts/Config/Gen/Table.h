@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/core/JsonReader.h"
-#include "platform/core/NumberText.h"
+#include "platform/core/text/NumberText.h"
+#include "platform/core/types/JsonReader.h"
 
 namespace cfg {
 

@@ -14,7 +14,7 @@
 #include "Scripts/SmallGame/Display/View/SoldierViewCtrl.h"
 #include "Scripts/SmallGame/Display/View/TowerViewCtrl.h"
 #include "Scripts/SmallGame/Fix/tower_game_levelAsset.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/types/TypeRegistry.h"
 
 namespace SmallGame {
 

@@ -4,8 +4,8 @@
 
 #include "Scripts/SmallGame/Display/Manager.h"
 #include "platform/core/Log.h"
-#include "platform/core/NumberText.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/text/NumberText.h"
 
 using namespace platform;
 

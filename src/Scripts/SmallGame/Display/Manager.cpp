@@ -15,7 +15,7 @@
 #include "Scripts/SmallGame/Display/System/WaitTimeSystem.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/scene/Template.h"
+#include "platform/scene/resources/Template.h"
 
 using namespace platform;
 

@@ -11,7 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/WallClock.h"
-#include "platform/render/ParticleEmitter.h"
+#include "platform/render/components/ParticleEmitter.h"
 
 using namespace platform;
 

@@ -7,7 +7,7 @@
 #include "Scripts/SmallGame/Display/View/TowerViewCtrl.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/render/components/SpriteRenderer.h"
 
 using namespace platform;
 

@@ -9,7 +9,7 @@
 #include "Scripts/SmallGame/Display/System/FingerSystem.h"
 #include "Scripts/SmallGame/Display/View/TowerViewCtrl.h"
 #include "platform/core/Log.h"
-#include "platform/core/NumberText.h"
+#include "platform/core/text/NumberText.h"
 
 using namespace platform;
 

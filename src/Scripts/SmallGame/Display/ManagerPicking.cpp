@@ -3,7 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/physics/Grid.h"
 #include "platform/physics/Physics.h"
-#include "platform/render/Camera.h"
+#include "platform/render/components/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
 

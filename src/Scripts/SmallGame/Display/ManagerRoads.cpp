@@ -8,7 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/render/components/SpriteRenderer.h"
 
 using namespace platform;
 

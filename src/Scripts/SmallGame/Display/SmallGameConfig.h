@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "Scripts/SmallGame/Display/Records/UnitID.h"
-#include "platform/core/Asset.h"
 #include "platform/core/Math.h"
-#include "platform/core/TypeOf.h"
+#include "platform/core/types/Asset.h"
+#include "platform/core/types/TypeOf.h"
 #include "platform/scene/Layers.h"
 
 namespace SmallGame {

@@ -7,8 +7,8 @@
 #include "Scripts/ClientManager.h"
 #include "Scripts/Config/Gen/Rows/tower_game_stage_summaryProperty.h"
 #include "platform/core/Log.h"
-#include "platform/core/NumberText.h"
 #include "platform/core/Time.h"
+#include "platform/core/text/NumberText.h"
 
 using namespace platform;
 using Game::ClientManager;

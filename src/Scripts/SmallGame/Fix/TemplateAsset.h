@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Asset.h"
-#include "platform/core/NumberText.h"
-#include "platform/core/TypeOf.h"
-#include "platform/scene/Resources.h"
-#include "platform/scene/RowTable.h"
+#include "platform/core/text/NumberText.h"
+#include "platform/core/types/Asset.h"
+#include "platform/core/types/TypeOf.h"
+#include "platform/scene/resources/Resources.h"
+#include "platform/scene/resources/RowTable.h"
 
 // A table that is an asset and stores its rows itself.
 class BaseAsset : public platform::Asset {

@@ -5,7 +5,7 @@
 
 #include <fmt/core.h>
 
-#include "platform/core/NumberText.h"
+#include "platform/core/text/NumberText.h"
 
 using namespace platform;
 using SmallGame::LevelData;

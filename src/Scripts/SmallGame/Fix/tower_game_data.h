@@ -7,7 +7,7 @@
 #include "Scripts/SmallGame/Fix/LevelData.h"
 #include "Scripts/SmallGame/Fix/UnitData.h"
 #include "platform/core/Math.h"
-#include "platform/core/TypeOf.h"
+#include "platform/core/types/TypeOf.h"
 
 // A level unit as a layout text stores it. A battle changes its units, so it gets copies: `UnitData`.
 struct tower_game_data {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/core/Delegate.h"
-#include "platform/core/Task.h"
+#include "platform/core/routines/Task.h"
 
 namespace Kesmer {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/resources/bundles/BundleConfig.h"
-#include "platform/core/Asset.h"
+#include "platform/core/types/Asset.h"
 
 namespace Kesmer {
 

@@ -8,8 +8,8 @@
 #include <tsl/ordered_map.h>
 
 #include "engine/resources/bundles/StreamConfig.h"
-#include "platform/core/Task.h"
-#include "platform/core/TypeOf.h"
+#include "platform/core/routines/Task.h"
+#include "platform/core/types/TypeOf.h"
 
 namespace platform {
 class AssetBundle;

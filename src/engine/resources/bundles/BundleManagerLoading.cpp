@@ -14,9 +14,9 @@
 #include "engine/runtime/timers/Timer_Mix.h"
 #include "platform/bundles/AssetBundle.h"
 #include "platform/bundles/AssetBundleManifest.h"
-#include "platform/core/Ascii.h"
 #include "platform/core/Log.h"
 #include "platform/core/ScopeExit.h"
+#include "platform/core/text/Ascii.h"
 
 namespace Kesmer {
 

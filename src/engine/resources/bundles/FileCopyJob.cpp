@@ -19,8 +19,8 @@
 #include "engine/runtime/timers/Timer_Mix.h"
 #include "platform/bundles/AssetBundle.h"
 #include "platform/core/Log.h"
-#include "platform/core/NumberText.h"
 #include "platform/core/ScopeExit.h"
+#include "platform/core/text/NumberText.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/storage/Files.h"
 

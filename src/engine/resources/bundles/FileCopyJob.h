@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/resources/bundles/StreamConfig.h"
-#include "platform/core/Task.h"
+#include "platform/core/routines/Task.h"
 
 namespace Kesmer {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/resources/files/Save_Object.h"
-#include "platform/core/TypeOf.h"
+#include "platform/core/types/TypeOf.h"
 
 namespace Kesmer {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/core/Task.h"
+#include "platform/core/routines/Task.h"
 
 namespace Kesmer {
 

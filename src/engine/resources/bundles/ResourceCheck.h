@@ -6,7 +6,7 @@
 #include "engine/resources/bundles/AskBundle.h"
 #include "engine/resources/bundles/StreamConfig.h"
 #include "engine/runtime/core/Dravel.h"
-#include "platform/core/Task.h"
+#include "platform/core/routines/Task.h"
 
 namespace platform {
 class HttpRequest;

@@ -6,9 +6,9 @@
 
 #include "engine/resources/diagnostics/MyLog.h"
 #include "engine/runtime/core/ZefraManager.h"
-#include "platform/core/Ascii.h"
 #include "platform/core/Runtime.h"
-#include "platform/core/Utf8.h"
+#include "platform/core/text/Ascii.h"
+#include "platform/core/text/Utf8.h"
 
 namespace Kesmer {
 

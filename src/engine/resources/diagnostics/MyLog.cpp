@@ -7,12 +7,12 @@
 #include <fmt/format.h>
 
 #include "engine/resources/diagnostics/GM.h"
-#include "platform/core/Ascii.h"
-#include "platform/core/NumberText.h"
 #include "platform/core/Process.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/StackTrace.h"
 #include "platform/core/WallClock.h"
+#include "platform/core/text/Ascii.h"
+#include "platform/core/text/NumberText.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/immediate/Gui.h"

@@ -5,9 +5,9 @@
 #include <fmt/format.h>
 
 #include "platform/core/Log.h"
-#include "platform/core/NumberText.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/WallClock.h"
+#include "platform/core/text/NumberText.h"
 
 namespace Kesmer {
 

@@ -10,7 +10,7 @@
 #include "engine/resources/download/DownTool.h"
 #include "engine/resources/download/StagingStream.h"
 #include "engine/runtime/core/UnitData.h"
-#include "platform/core/Task.h"
+#include "platform/core/routines/Task.h"
 
 namespace Kesmer {
 

@@ -13,7 +13,7 @@
 
 #include "engine/resources/download/FDownloader.h"
 #include "engine/runtime/timers/Timer_Coroutine.h"
-#include "platform/core/NumberText.h"
+#include "platform/core/text/NumberText.h"
 
 namespace Kesmer {
 

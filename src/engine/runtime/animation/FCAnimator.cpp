@@ -3,7 +3,7 @@
 #include "engine/runtime/animation/FAniEvent.h"
 #include "platform/animation/OverrideController.h"
 #include "platform/core/Log.h"
-#include "platform/core/NumberText.h"
+#include "platform/core/text/NumberText.h"
 
 namespace Kesmer {
 

@@ -4,7 +4,7 @@
 
 #include "engine/runtime/windows/FCMainCanvas.h"
 #include "platform/core/Log.h"
-#include "platform/render/Texture.h"
+#include "platform/render/assets/Texture.h"
 
 namespace Kesmer {
 

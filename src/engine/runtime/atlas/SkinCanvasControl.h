@@ -5,7 +5,7 @@
 
 #include "engine/runtime/atlas/AtlasContainer.h"
 #include "engine/runtime/atlas/ISkinRender.h"
-#include "platform/render/Camera.h"
+#include "platform/render/components/Camera.h"
 
 namespace Kesmer {
 

@@ -9,7 +9,7 @@
 
 #include "engine/runtime/core/ZefraManager.h"
 #include "platform/core/Log.h"
-#include "platform/scene/Template.h"
+#include "platform/scene/resources/Template.h"
 
 namespace Kesmer {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/core/Asset.h"
-#include "platform/core/TypeOf.h"
+#include "platform/core/types/Asset.h"
+#include "platform/core/types/TypeOf.h"
 
 namespace Kesmer {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/runtime/scenes/GameProgress.h"
-#include "platform/core/Asset.h"
+#include "platform/core/types/Asset.h"
 #include "platform/scene/Component.h"
 
 namespace Kesmer {

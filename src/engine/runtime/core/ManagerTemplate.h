@@ -6,7 +6,7 @@
 #include "engine/runtime/core/Manager.h"
 #include "engine/runtime/events/MsgMesh.h"
 #include "platform/core/Runtime.h"
-#include "platform/core/TypeOf.h"
+#include "platform/core/types/TypeOf.h"
 
 namespace Kesmer {
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/serialize/StringSerialize.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/types/TypeRegistry.h"
 
 namespace Kesmer {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/TypeOf.h"
+#include "platform/core/types/TypeOf.h"
 
 namespace Kesmer {
 

@@ -6,7 +6,7 @@
 
 #include "engine/runtime/core/BaseAsset.h"
 #include "engine/runtime/core/ZefraManager.h"
-#include "platform/scene/RowTable.h"
+#include "platform/scene/resources/RowTable.h"
 
 namespace Kesmer {
 

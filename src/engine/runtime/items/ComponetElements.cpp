@@ -5,8 +5,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "platform/core/Ascii.h"
-#include "platform/core/NumberText.h"
+#include "platform/core/text/Ascii.h"
+#include "platform/core/text/NumberText.h"
 #include "platform/ui/UiRect.h"
 
 namespace Kesmer {

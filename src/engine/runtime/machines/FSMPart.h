@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
-#include "platform/core/TypeOf.h"
+#include "platform/core/types/TypeOf.h"
 
 namespace Kesmer {
 

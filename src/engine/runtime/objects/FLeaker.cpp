@@ -7,10 +7,10 @@
 #include <fmt/format.h>
 
 #include "engine/runtime/objects/UnitObject.h"
-#include "platform/core/Ascii.h"
-#include "platform/core/NumberText.h"
 #include "platform/core/Runtime.h"
-#include "platform/render/Texture.h"
+#include "platform/core/text/Ascii.h"
+#include "platform/core/text/NumberText.h"
+#include "platform/render/assets/Texture.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
 

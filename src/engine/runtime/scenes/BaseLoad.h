@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/runtime/objects/UnitObject.h"
-#include "platform/core/Task.h"
+#include "platform/core/routines/Task.h"
 
 namespace Kesmer {
 

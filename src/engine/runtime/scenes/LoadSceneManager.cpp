@@ -8,7 +8,7 @@
 #include "engine/runtime/core/ZefraManager.h"
 #include "engine/runtime/scenes/FCLoadingPlane.h"
 #include "platform/scene/Scene.h"
-#include "platform/scene/Template.h"
+#include "platform/scene/resources/Template.h"
 
 namespace Kesmer {
 

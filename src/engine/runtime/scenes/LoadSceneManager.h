@@ -6,7 +6,7 @@
 
 #include "engine/runtime/core/ManagerTemplate.h"
 #include "engine/runtime/scenes/LoadMode.h"
-#include "platform/core/Task.h"
+#include "platform/core/routines/Task.h"
 
 namespace Kesmer {
 

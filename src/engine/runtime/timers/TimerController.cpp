@@ -7,7 +7,7 @@
 #include "engine/runtime/timers/TimerMachine.h"
 #include "engine/runtime/timers/Timer_Coroutine.h"
 #include "platform/core/Log.h"
-#include "platform/core/SteppedRoutine.h"
+#include "platform/core/routines/SteppedRoutine.h"
 
 namespace Kesmer {
 

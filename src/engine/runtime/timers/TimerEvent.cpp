@@ -2,7 +2,7 @@
 
 #include "engine/runtime/timers/TimerMachine.h"
 #include "platform/core/Log.h"
-#include "platform/core/NumberText.h"
+#include "platform/core/text/NumberText.h"
 
 namespace Kesmer {
 

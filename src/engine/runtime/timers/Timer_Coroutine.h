@@ -5,7 +5,7 @@
 
 #include "engine/runtime/timers/TEvent.h"
 #include "platform/core/Event.h"
-#include "platform/core/Task.h"
+#include "platform/core/routines/Task.h"
 
 namespace Kesmer {
 

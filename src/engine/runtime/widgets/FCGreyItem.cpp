@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/runtime/core/FUniversalFunction.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/render/components/SpriteRenderer.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Label.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/runtime/objects/UnitObject.h"
-#include "platform/render/Material.h"
+#include "platform/render/assets/Material.h"
 
 namespace Kesmer {
 

@@ -3,9 +3,9 @@
 #include "engine/resources/diagnostics/ScriptsTime.h"
 #include "engine/runtime/core/ZefraManager.h"
 #include "engine/runtime/windows/FCMainCanvas.h"
-#include "platform/core/NumberText.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
+#include "platform/core/text/NumberText.h"
 #include "platform/ui/Canvas.h"
 
 namespace Kesmer {

@@ -6,7 +6,7 @@
 #include "engine/runtime/atlas/SkinCanvasControl.h"
 #include "engine/runtime/items/FCUniversalPanel.h"
 #include "engine/runtime/windows/BasePlane.h"
-#include "platform/core/NumberText.h"
+#include "platform/core/text/NumberText.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 

@@ -9,7 +9,7 @@
 #include "engine/runtime/objects/FBaseController.h"
 #include "engine/runtime/windows/AnimationUIData.h"
 #include "engine/runtime/windows/WindowTypes.h"
-#include "platform/render/Camera.h"
+#include "platform/render/components/Camera.h"
 #include "platform/ui/UiRect.h"
 
 namespace Kesmer {

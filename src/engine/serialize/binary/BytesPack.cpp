@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/serialize/SerializeError.h"
-#include "platform/core/Utf8.h"
+#include "platform/core/text/Utf8.h"
 
 namespace Kesmer {
 namespace {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/serialize/SerializeError.h"
-#include "platform/core/NumberText.h"
+#include "platform/core/text/NumberText.h"
 
 namespace Kesmer {
 namespace {

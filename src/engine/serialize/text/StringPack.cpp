@@ -5,7 +5,7 @@
 #include "engine/serialize/SerializeConverter.h"
 #include "engine/serialize/SerializeError.h"
 #include "platform/core/Log.h"
-#include "platform/core/NumberText.h"
+#include "platform/core/text/NumberText.h"
 
 namespace Kesmer {
 

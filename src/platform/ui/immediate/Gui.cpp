@@ -5,7 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
-#include "platform/core/Utf8.h"
+#include "platform/core/text/Utf8.h"
 #include "platform/input/Input.h"
 #include "platform/render/Rendering.h"
 #include "platform/render/Screen.h"

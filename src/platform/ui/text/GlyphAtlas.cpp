@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/Texture.h"
+#include "platform/render/assets/Texture.h"
 #include "platform/ui/text/Font.h"
 
 namespace platform {

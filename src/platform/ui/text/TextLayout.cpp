@@ -5,7 +5,7 @@
 #include <limits>
 #include <span>
 
-#include "platform/core/Utf8.h"
+#include "platform/core/text/Utf8.h"
 #include "platform/ui/text/Font.h"
 
 namespace platform {

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/render/Sprite.h"
+#include "platform/render/assets/Sprite.h"
 #include "platform/ui/Quad.h"
 #include "platform/ui/UiEffect.h"
 #include "platform/ui/UiRect.h"

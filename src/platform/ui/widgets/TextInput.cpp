@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/core/Utf8.h"
+#include "platform/core/text/Utf8.h"
 #include "platform/input/Input.h"
 #include "platform/ui/widgets/Label.h"
 

@@ -14,9 +14,9 @@
 #include "platform/core/Time.h"
 #include "platform/core/WallClock.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/render/Camera.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/ParticleEmitter.h"
+#include "platform/render/components/Camera.h"
+#include "platform/render/components/MeshRenderer.h"
+#include "platform/render/components/ParticleEmitter.h"
 #include "platform/scene/Scene.h"
 
 using namespace platform;

@@ -15,7 +15,7 @@
 #include "Scripts/SmallGame/Display/NamedChildren.h"
 #include "platform/audio/NullAudioDriver.h"
 #include "platform/input/Input.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/components/MeshRenderer.h"
 
 using namespace platform;
 

@@ -7,7 +7,7 @@
 #include "Scripts/SmallGame/Battle/StartUp/SmallGameServer.h"
 #include "Scripts/SmallGame/Display/GameData.h"
 #include "Scripts/SmallGame/Display/Manager.h"
-#include "platform/render/Material.h"
+#include "platform/render/assets/Material.h"
 #include "support/RuntimeTest.h"
 
 namespace SmallGame {

@@ -4,9 +4,9 @@
 #include "Scripts/SmallGame/Battle/Utils/GameUtils.h"
 #include "Scripts/SmallGame/Display/BattleTest.h"
 #include "platform/core/Time.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/scene/Resources.h"
-#include "platform/scene/Template.h"
+#include "platform/render/components/SpriteRenderer.h"
+#include "platform/scene/resources/Resources.h"
+#include "platform/scene/resources/Template.h"
 #include "support/UiDriver.h"
 
 using namespace platform;

@@ -3,7 +3,7 @@
 #include "Scripts/SmallGame/Display/BattleTest.h"
 #include "Scripts/SmallGame/Display/View/SmallGameInfoCanvas.h"
 #include "platform/render/Screen.h"
-#include "platform/render/Sprite.h"
+#include "platform/render/assets/Sprite.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/widgets/Image.h"
 #include "support/UiDriver.h"

@@ -12,7 +12,7 @@
 #include "Scripts/SmallGame/Display/Tutorial/SmallGameGuidance.h"
 #include "Scripts/SmallGame/Display/Tutorial/TutorialScript.h"
 #include "platform/core/Time.h"
-#include "platform/render/Camera.h"
+#include "platform/render/components/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Canvas.h"

@@ -7,8 +7,8 @@
 #include "engine/resources/diagnostics/LoadPercent.h"
 #include "engine/runtime/core/ZefraManager.h"
 #include "platform/bundles/AssetBundle.h"
-#include "platform/scene/Template.h"
-#include "platform/scene/TextAsset.h"
+#include "platform/scene/resources/Template.h"
+#include "platform/scene/resources/TextAsset.h"
 #include "platform/storage/Files.h"
 #include "support/engine/PackageTest.h"
 

@@ -3,7 +3,7 @@
 
 #include "engine/runtime/atlas/FCSkinCanvasRender.h"
 #include "engine/runtime/windows/FCMainCanvas.h"
-#include "platform/render/Texture.h"
+#include "platform/render/assets/Texture.h"
 #include "support/desktop/OffscreenDisplay.h"
 #include "support/engine/EngineTest.h"
 

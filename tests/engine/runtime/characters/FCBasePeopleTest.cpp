@@ -14,7 +14,7 @@
 #include "engine/runtime/core/ZefraManager.h"
 #include "engine/runtime/machines/FArpgMachine.h"
 #include "engine/runtime/timers/Timer_Logic.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/types/TypeRegistry.h"
 #include "support/engine/EngineTest.h"
 
 namespace Kesmer {

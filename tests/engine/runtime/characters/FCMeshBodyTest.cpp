@@ -6,7 +6,7 @@
 #include "engine/runtime/characters/FCBasePeople.h"
 #include "engine/runtime/characters/FCMeshBody.h"
 #include "engine/runtime/core/ZefraManager.h"
-#include "platform/render/Camera.h"
+#include "platform/render/components/Camera.h"
 #include "support/ColorMatchers.h"
 #include "support/desktop/OffscreenDisplay.h"
 #include "support/engine/EngineTest.h"

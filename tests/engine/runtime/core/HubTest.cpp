@@ -10,10 +10,10 @@
 #include "engine/runtime/events/EventManager.h"
 #include "engine/runtime/objects/FUIObject.h"
 #include "engine/runtime/timers/Timer_Logic.h"
-#include "platform/core/TypeRegistry.h"
-#include "platform/render/Texture.h"
-#include "platform/scene/Template.h"
-#include "platform/scene/TextAsset.h"
+#include "platform/core/types/TypeRegistry.h"
+#include "platform/render/assets/Texture.h"
+#include "platform/scene/resources/Template.h"
+#include "platform/scene/resources/TextAsset.h"
 #include "support/engine/EngineTest.h"
 
 namespace {

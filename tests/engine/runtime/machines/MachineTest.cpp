@@ -5,7 +5,7 @@
 #include "engine/runtime/items/FCUniversalPanel.h"
 #include "engine/runtime/machines/FArpgMachine.h"
 #include "engine/runtime/machines/FCSMObject.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/types/TypeRegistry.h"
 #include "platform/storage/Files.h"
 #include "support/engine/EngineTest.h"
 

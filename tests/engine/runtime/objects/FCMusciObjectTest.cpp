@@ -1,6 +1,6 @@
 #include "engine/runtime/core/ZefraManager.h"
 #include "engine/runtime/objects/FCMusciObject.h"
-#include "platform/scene/Resources.h"
+#include "platform/scene/resources/Resources.h"
 #include "support/engine/EngineTest.h"
 
 namespace Kesmer {

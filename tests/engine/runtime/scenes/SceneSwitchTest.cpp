@@ -11,7 +11,7 @@
 #include "engine/runtime/scenes/FCLoadingPlane.h"
 #include "engine/runtime/scenes/FSceneTemplate.h"
 #include "engine/runtime/timers/Timer_Mix.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/types/TypeRegistry.h"
 #include "platform/scene/Scene.h"
 #include "support/UiDriver.h"
 #include "support/desktop/OffscreenDisplay.h"

@@ -7,7 +7,7 @@
 #include "engine/runtime/events/EventManager.h"
 #include "engine/runtime/windows/BasePlane.h"
 #include "engine/runtime/windows/FCMainCanvas.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/types/TypeRegistry.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "support/engine/EngineTest.h"

@@ -6,7 +6,7 @@
 #include "Scripts/SmallGame/Battle/Entity/GameMatcher.h"
 #include "Scripts/SmallGame/Core/EntityIndex.h"
 #include "Scripts/SmallGame/Core/SingleEntityIndex.h"
-#include "platform/core/NumberText.h"
+#include "platform/core/text/NumberText.h"
 
 namespace SmallGame::ContexExtension {
 

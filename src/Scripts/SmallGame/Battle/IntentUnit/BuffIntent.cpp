@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "platform/core/NumberText.h"
+#include "platform/core/text/NumberText.h"
 
 namespace SmallGame {
 

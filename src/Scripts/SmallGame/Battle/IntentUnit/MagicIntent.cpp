@@ -8,7 +8,7 @@
 #include "Scripts/SmallGame/Battle/Entity/Contexs.h"
 #include "Scripts/SmallGame/Battle/IntentUnit/IntentExtension.h"
 #include "platform/core/Log.h"
-#include "platform/core/NumberText.h"
+#include "platform/core/text/NumberText.h"
 
 namespace SmallGame {
 

@@ -8,8 +8,8 @@
 #include "Scripts/SmallGame/Battle/Utils/TowerUtils.h"
 #include "Scripts/SmallGame/Core/ComponentPool.h"
 #include "Scripts/SmallGame/Fix/UnitData.h"
-#include "platform/core/NumberText.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/text/NumberText.h"
 
 namespace SmallGame {
 

@@ -12,7 +12,7 @@
 #include "Scripts/Config/Config.h"
 #include "Scripts/SmallGame/Display/Panel/MainPanel.h"
 #include "Scripts/SmallGame/Display/Panel/PanelSprites.h"
-#include "platform/render/Camera.h"
+#include "platform/render/components/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiRect.h"

@@ -23,7 +23,7 @@
 #include "Scripts/SmallGame/Display/Panel/Dialog/TaskPanel.h"
 #include "Scripts/SmallGame/Display/Panel/GamePanel.h"
 #include "Scripts/TimeUtil.h"
-#include "platform/core/NumberText.h"
+#include "platform/core/text/NumberText.h"
 
 namespace Game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FrameWork/Runtime/UI/BasePanel.h"
-#include "platform/core/Task.h"
+#include "platform/core/routines/Task.h"
 
 namespace Game {
 

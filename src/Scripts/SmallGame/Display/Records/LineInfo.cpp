@@ -4,7 +4,7 @@
 
 #include "Scripts/SmallGame/Display/NamedChildren.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/render/components/SpriteRenderer.h"
 
 using namespace platform;
 

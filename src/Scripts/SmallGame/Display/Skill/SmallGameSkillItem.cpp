@@ -17,8 +17,8 @@
 #include "Scripts/SmallGame/Display/NamedChildren.h"
 #include "Scripts/SmallGame/Display/Skill/SmallGameSkillIcon.h"
 #include "platform/core/Log.h"
-#include "platform/core/NumberText.h"
 #include "platform/core/Time.h"
+#include "platform/core/text/NumberText.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Label.h"
 

@@ -5,8 +5,8 @@
 #include "Scripts/SmallGame/Display/NamedChildren.h"
 #include "Scripts/SmallGame/Display/View/SmallGameInfoCanvas.h"
 #include "platform/physics/Grid.h"
-#include "platform/render/Camera.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/components/Camera.h"
+#include "platform/render/components/Renderer.h"
 #include "platform/ui/Canvas.h"
 
 using namespace platform;

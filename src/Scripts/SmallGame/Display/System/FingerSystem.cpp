@@ -8,8 +8,8 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
-#include "platform/render/Camera.h"
-#include "platform/render/TrailRenderer.h"
+#include "platform/render/components/Camera.h"
+#include "platform/render/components/TrailRenderer.h"
 #include "platform/ui/PointerRouter.h"
 
 using namespace platform;

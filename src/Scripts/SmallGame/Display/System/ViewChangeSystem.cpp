@@ -1,7 +1,7 @@
 #include "Scripts/SmallGame/Display/System/ViewChangeSystem.h"
 
 #include "Scripts/ObjjData/RealTime/ObjUtility.h"
-#include "platform/render/Camera.h"
+#include "platform/render/components/Camera.h"
 
 using namespace platform;
 

@@ -4,7 +4,7 @@
 
 #include "Scripts/SmallGame/Battle/Utils/GameUtils.h"
 #include "Scripts/SmallGame/Display/Manager.h"
-#include "platform/core/NumberText.h"
+#include "platform/core/text/NumberText.h"
 
 using namespace platform;
 

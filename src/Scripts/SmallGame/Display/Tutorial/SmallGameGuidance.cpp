@@ -6,9 +6,9 @@
 #include "FrameWork/Runtime/Resource/ResLoader.h"
 #include "Scripts/SmallGame/Display/Manager.h"
 #include "platform/core/Log.h"
-#include "platform/core/NumberText.h"
-#include "platform/render/Camera.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/core/text/NumberText.h"
+#include "platform/render/components/Camera.h"
+#include "platform/render/components/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
 

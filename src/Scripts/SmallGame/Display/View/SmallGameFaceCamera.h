@@ -2,7 +2,7 @@
 
 #include "FrameWork/Runtime/Event/EventManger.h"
 #include "FrameWork/Runtime/Event/Events.h"
-#include "platform/render/Camera.h"
+#include "platform/render/components/Camera.h"
 #include "platform/scene/Component.h"
 
 namespace SmallGame {

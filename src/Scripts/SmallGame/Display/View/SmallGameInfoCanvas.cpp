@@ -6,10 +6,10 @@
 
 #include "Scripts/SmallGame/Display/Manager.h"
 #include "Scripts/SmallGame/Display/NamedChildren.h"
-#include "platform/core/NumberText.h"
-#include "platform/render/Camera.h"
+#include "platform/core/text/NumberText.h"
 #include "platform/render/Screen.h"
-#include "platform/render/Sprite.h"
+#include "platform/render/assets/Sprite.h"
+#include "platform/render/components/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/widgets/Image.h"

@@ -6,9 +6,9 @@
 #include "Scripts/SmallGame/Display/NamedChildren.h"
 #include "Scripts/SmallGame/Display/Records/UnitInfo.h"
 #include "platform/core/Log.h"
-#include "platform/core/NumberText.h"
+#include "platform/core/text/NumberText.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/components/Renderer.h"
 
 using namespace platform;
 

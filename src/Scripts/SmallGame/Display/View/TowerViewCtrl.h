@@ -4,7 +4,7 @@
 
 #include "Scripts/SmallGame/Display/Records/UnitID.h"
 #include "Scripts/SmallGame/Display/View/UnitLook.h"
-#include "platform/render/Material.h"
+#include "platform/render/assets/Material.h"
 #include "platform/scene/Component.h"
 
 namespace SmallGame {

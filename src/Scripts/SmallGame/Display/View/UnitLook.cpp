@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "platform/animation/SkinnedMeshRenderer.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/components/MeshRenderer.h"
 
 using namespace platform;
 

@@ -11,7 +11,7 @@
 #include "Scripts/SmallGame/Display/Panel/Dialog/SecondPanel.h"
 #include "Scripts/SmallGame/Display/Panel/Dialog/TaskPanel.h"
 #include "platform/core/WallClock.h"
-#include "platform/render/Sprite.h"
+#include "platform/render/assets/Sprite.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/widgets/Image.h"

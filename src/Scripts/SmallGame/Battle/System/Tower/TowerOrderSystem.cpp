@@ -4,7 +4,7 @@
 
 #include "Scripts/SmallGame/Battle/IntentUnit/InputOrder.h"
 #include "Scripts/SmallGame/Battle/IntentUnit/IntentExtension.h"
-#include "platform/core/NumberText.h"
+#include "platform/core/text/NumberText.h"
 
 namespace SmallGame {
 

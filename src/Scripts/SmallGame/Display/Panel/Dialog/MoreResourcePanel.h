@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "FrameWork/Runtime/UI/BasePanel.h"
-#include "platform/core/Task.h"
+#include "platform/core/routines/Task.h"
 
 namespace Game {
 

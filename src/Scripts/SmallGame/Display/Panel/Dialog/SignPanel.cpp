@@ -8,7 +8,7 @@
 #include "Scripts/Data/Data.h"
 #include "Scripts/SmallGame/Display/Panel/AutoTipPanel.h"
 #include "Scripts/TimeUtil.h"
-#include "platform/core/NumberText.h"
+#include "platform/core/text/NumberText.h"
 
 namespace Game {
 

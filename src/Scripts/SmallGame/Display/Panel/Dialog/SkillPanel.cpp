@@ -11,7 +11,7 @@
 #include "Scripts/Data/Data.h"
 #include "Scripts/SmallGame/Display/Panel/Dialog/MoreResourcePanel.h"
 #include "Scripts/SmallGame/Display/Panel/PanelSprites.h"
-#include "platform/core/NumberText.h"
+#include "platform/core/text/NumberText.h"
 
 namespace Game {
 

@@ -13,7 +13,7 @@
 #include "Scripts/SmallGame/Display/Panel/AutoTipPanel.h"
 #include "Scripts/SmallGame/Display/Panel/PanelSprites.h"
 #include "Scripts/TimeUtil.h"
-#include "platform/core/NumberText.h"
+#include "platform/core/text/NumberText.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/widgets/Slider.h"
 

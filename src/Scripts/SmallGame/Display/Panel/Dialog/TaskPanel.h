@@ -6,7 +6,7 @@
 #include "FrameWork/Runtime/UI/BasePanel.h"
 #include "FrameWork/Runtime/UI/XGroup.h"
 #include "Scripts/Data/UserData.h"
-#include "platform/core/Task.h"
+#include "platform/core/routines/Task.h"
 
 namespace platform {
 class Slider;

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/core/types/TypeInfo.h"
+
+namespace platform {
+
+using Json = nlohmann::ordered_json;
+
+// Reads JSON values into described types, keeping track of where it is so that every `JsonError` names
+// its field. A colour may be "#rrggbb" or "#rrggbbaa"; an enumeration is a name or a number.
+class JsonReader {
+public:
+    // A stored record may hold members that are no longer known. A hand-written file may not, but it may
+    // give a record as an array of its fields in order.
+    enum class Source { Stored, HandWritten };
+
+    explicit JsonReader(Source source) : m_source(source) {}
+    virtual ~JsonReader() = default;
+
+    // Comments are allowed; nesting is limited, so that no walk over the result exhausts the stack.
+    static Json Parse(std::string_view text);
+
+    void Read(const Json& json, const TypeInfo& type, void* value);
+
+protected:
+    // Appends a step to the current place for as long as it lives.
+    class Step {
+    public:
+        Step(JsonReader& reader, std::string_view name);
+        ~Step() { m_place.resize(m_length); }
+        Step(const Step&) = delete;
+        Step& operator=(const Step&) = delete;
+
+    private:
+        std::string& m_place;
+        std::size_t m_length;
+    };
+
+    void ReadField(std::string_view name, const Json& json, const TypeInfo& type, void* record);
+    const std::string& Place() const { return m_place; }
+    void Expect(bool holds, std::string_view expected) const;
+    [[noreturn]] void Fail(std::string_view problem) const;
+
+    // Only resource files can hold these two kinds.
+    virtual void ReadAsset(const Json& json, const TypeInfo& type, void* pointer);
+    virtual void ReadReference(const Json& json, const TypeInfo& type, void* handle);
+
+private:
+    template <class Integer>
+    Integer ReadInteger(const Json& json) const;
+    void ReadEnum(const Json& json, const TypeInfo& type, void* value) const;
+    void ReadList(const Json& json, const TypeInfo& type, void* list);
+    void ReadDictionary(const Json& json, const TypeInfo& type, void* dictionary);
+    void ReadRecord(const Json& json, const TypeInfo& type, void* record);
+    void ReadPointer(const Json& json, const TypeInfo& type, void* pointer);
+
+    Source m_source;
+    std::string m_place;
+};
+
+}  // namespace platform

@@ -1,0 +1,292 @@
+#include "platform/desktop/gl/GlBackend.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <malloc.h>
+
+#include "platform/desktop/ImageFiles.h"
+#include "platform/desktop/gl/GlMirror.h"
+#include "platform/desktop/gl/GlObject.h"
+#include "platform/desktop/gl/GlProgram.h"
+#include "platform/desktop/gl/GlShaders.h"
+#include "platform/desktop/gl/GlSurface.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/assets/Mesh.h"
+#include "platform/render/assets/Texture.h"
+
+namespace platform {
+namespace {
+
+// A software rasteriser takes megabytes from the heap for each picture and frees them again. By default
+// they go back to the system every time, and faulting them in anew costs as much as the drawing itself.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+#endif
+}
+
+// OpenGL takes offsets into buffers as pointers.
+const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
+template <class Element>
+void Upload(GLenum target, const GlBuffer& buffer, const std::vector<Element>& elements, GLenum usage) {
+    glBindBuffer(target, buffer.Id());
+    glBufferData(target, static_cast<GLsizeiptr>(elements.size() * sizeof(Element)), elements.data(), usage);
+}
+
+template <class Element>
+void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset, GLuint divisor = 0) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(Element),
+                          BufferOffset(offset));
+    glVertexAttribDivisor(location, divisor);
+}
+
+void SetEnabled(GLenum capability, bool enabled) {
+    enabled ? glEnable(capability) : glDisable(capability);
+}
+
+void SetClip(const std::optional<Rect>& clip) {
+    SetEnabled(GL_SCISSOR_TEST, clip.has_value());
+    if (!clip) return;
+    const glm::ivec2 min = glm::round(clip->Min());
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(clip->Max())) - min, 0);
+    glScissor(min.x, min.y, size.x, size.y);
+}
+
+void Clear(const std::optional<Color>& background, bool depth) {
+    GLbitfield buffers = depth ? GL_DEPTH_BUFFER_BIT : 0;
+    if (background) {
+        const Color color = *background;
+        glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+        buffers |= GL_COLOR_BUFFER_BIT;
+    }
+    glDepthMask(GL_TRUE);
+    if (buffers != 0) glClear(buffers);
+}
+
+void Configure(const GlSampler& sampler, GLint wrap) {
+    glSamplerParameteri(sampler.Id(), GL_TEXTURE_WRAP_S, wrap);
+    glSamplerParameteri(sampler.Id(), GL_TEXTURE_WRAP_T, wrap);
+    glSamplerParameteri(sampler.Id(), GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+}
+
+// A pair of shaders built twice, so that plain colours do not pay for a texture look-up.
+class ProgramPair {
+public:
+    ProgramPair(std::string_view vertex, std::string_view fragment)
+        : m_plain("", vertex, fragment), m_textured("#define TEXTURED", vertex, fragment) {}
+
+    const GlProgram& Use(bool textured, const Mat4& viewProjection) const {
+        const GlProgram& program = textured ? m_textured : m_plain;
+        program.Use();
+        program.Set("viewProjection", viewProjection);
+        return program;
+    }
+
+private:
+    GlProgram m_plain, m_textured;
+};
+
+class UploadedTexture {
+public:
+    void Bind(const Texture& texture) {
+        glBindTexture(GL_TEXTURE_2D, m_texture.Id());
+        if (m_version == texture.Version()) return;
+        m_version = texture.Version();
+
+        const bool coverage = texture.Format() == TextureFormat::Coverage;
+        glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height(), 0,
+                     coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, texture.Pixels().data());
+        if (!coverage) return;
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+    }
+
+private:
+    GlTexture m_texture;
+    std::uint64_t m_version = 0;
+};
+
+class UploadedMesh {
+public:
+    UploadedMesh(const Mesh& mesh, const GlBuffer& instances) {
+        glBindVertexArray(m_layout.Id());
+        Upload(GL_ELEMENT_ARRAY_BUFFER, m_indices, mesh.Indices(), GL_STATIC_DRAW);
+
+        glBindBuffer(GL_ARRAY_BUFFER, m_vertices.Id());
+        DescribeAttribute<MeshVertex>(0, 3, GL_FLOAT, offsetof(MeshVertex, Position));
+        DescribeAttribute<MeshVertex>(1, 3, GL_FLOAT, offsetof(MeshVertex, Normal));
+        DescribeAttribute<MeshVertex>(2, 2, GL_FLOAT, offsetof(MeshVertex, Uv));
+        DescribeAttribute<MeshVertex>(3, 4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, Tint));
+        DescribeAttribute<MeshVertex>(4, 2, GL_FLOAT, offsetof(MeshVertex, CampShare));
+
+        glBindBuffer(GL_ARRAY_BUFFER, instances.Id());
+        for (GLuint column = 0; column < sizeof(MeshInstance) / sizeof(Vec4); ++column) {
+            DescribeAttribute<MeshInstance>(5 + column, 4, GL_FLOAT, column * sizeof(Vec4), 1);
+        }
+    }
+
+    void Bind(const Mesh& mesh) {
+        glBindVertexArray(m_layout.Id());
+        if (m_version == mesh.Version()) return;
+        Upload(GL_ARRAY_BUFFER, m_vertices, mesh.Vertices(),
+               m_version == 0 ? GL_STATIC_DRAW : GL_STREAM_DRAW);
+        m_version = mesh.Version();
+    }
+
+private:
+    GlVertexArray m_layout;
+    GlBuffer m_vertices, m_indices;
+    std::uint64_t m_version = 0;
+};
+
+}  // namespace
+
+class GlBackend::Painter {
+public:
+    Painter() {
+        Configure(m_clamped, GL_CLAMP_TO_EDGE);
+        Configure(m_repeated, GL_REPEAT);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthFunc(GL_LEQUAL);
+        glFrontFace(GL_CW);
+        glDisable(GL_DITHER);
+
+        glBindVertexArray(m_paintLayout.Id());
+        glBindBuffer(GL_ARRAY_BUFFER, m_paintVertices.Id());
+        DescribeAttribute<PaintVertex>(0, 3, GL_FLOAT, offsetof(PaintVertex, Position));
+        DescribeAttribute<PaintVertex>(1, 2, GL_FLOAT, offsetof(PaintVertex, Uv));
+        DescribeAttribute<PaintVertex>(2, 4, GL_UNSIGNED_BYTE, offsetof(PaintVertex, Tint));
+    }
+
+    const GlSurface& Picture() const { return m_screen; }
+
+    void Draw(const DrawList& list) {
+        m_meshes.DropOrphans();
+        m_textures.DropOrphans();
+        m_targets.DropOrphans();
+        if (m_screen.Width() != list.Width || m_screen.Height() != list.Height) {
+            m_screen = GlSurface(list.Width, list.Height);
+        }
+        m_screen.Bind();
+        Clear(Color{0, 0, 0, 1}, false);
+        for (const RenderPass& pass : list.Passes)
+            DrawPass(pass, pass.Target ? SurfaceOf(pass.Target) : m_screen);
+    }
+
+private:
+    GlSurface& SurfaceOf(const std::shared_ptr<const Texture>& target) {
+        return m_targets.Of(target, target->Width(), target->Height());
+    }
+
+    void DrawPass(const RenderPass& pass, const GlSurface& surface) {
+        // Resolving replaces every pixel, so only a pass that starts afresh can be multisampled.
+        const bool multisampled = pass.Background && pass.ShowsWorld();
+        multisampled ? surface.BindMultisampled() : surface.Bind();
+        Clear(pass.Background, pass.ShowsWorld());
+        DrawMeshes(pass);
+        DrawTriangles(pass.Sprites, pass.ViewProjection, true);
+        if (multisampled) {
+            surface.Resolve();
+            surface.Bind();
+        }
+        const Vec2 size(surface.Width(), surface.Height());
+        DrawTriangles(pass.Canvases, glm::ortho(0.0f, size.x, 0.0f, size.y), false);
+    }
+
+    void DrawMeshes(const RenderPass& pass) {
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_CULL_FACE);
+        for (const MeshBatch& batch : pass.Meshes) {
+            const SubMesh& part = batch.Shape->SubMeshes()[batch.SubMeshIndex];
+            SetEnabled(GL_BLEND, part.Translucent);
+            glDepthMask(!part.Translucent);
+            m_meshPrograms.Use(batch.Picture != nullptr, pass.ViewProjection).Set("tiling", batch.Tiling);
+            BindTexture(batch.Picture, true);
+            m_meshes.Of(batch.Shape, *batch.Shape, m_instances).Bind(*batch.Shape);
+            Upload(GL_ARRAY_BUFFER, m_instances, batch.Instances, GL_STREAM_DRAW);
+            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(part.IndexCount), GL_UNSIGNED_INT,
+                                    BufferOffset(part.FirstIndex * sizeof(std::uint32_t)),
+                                    static_cast<GLsizei>(batch.Instances.size()));
+        }
+    }
+
+    void DrawTriangles(const TriangleList& triangles, const Mat4& viewProjection, bool inWorld) {
+        if (triangles.Calls.empty()) return;
+        glEnable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glDepthMask(GL_FALSE);
+        glBindVertexArray(m_paintLayout.Id());
+        Upload(GL_ARRAY_BUFFER, m_paintVertices, triangles.Vertices, GL_STREAM_DRAW);
+        Upload(GL_ELEMENT_ARRAY_BUFFER, m_paintIndices, triangles.Indices, GL_STREAM_DRAW);
+
+        for (const auto& [style, firstIndex, indexCount] : triangles.Calls) {
+            SetEnabled(GL_DEPTH_TEST, inWorld && !style.OnTop);
+            SetClip(style.Clip);
+            m_paintPrograms.Use(style.Picture != nullptr, viewProjection).Set("saturation", style.Saturation);
+            BindTexture(style.Picture, style.Repeats);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                           BufferOffset(firstIndex * sizeof(std::uint32_t)));
+        }
+        SetClip(std::nullopt);
+    }
+
+    void BindTexture(const std::shared_ptr<const Texture>& texture, bool repeats) {
+        if (!texture) return;
+        glBindSampler(0, (repeats ? m_repeated : m_clamped).Id());
+        if (texture->Format() != TextureFormat::RenderTarget) {
+            m_textures.Of(texture).Bind(*texture);
+        } else if (const GlSurface* surface = m_targets.Find(texture)) {
+            glBindTexture(GL_TEXTURE_2D, surface->TextureId());
+        } else {
+            glBindTexture(GL_TEXTURE_2D, m_unfilled.TextureId());
+        }
+    }
+
+    ProgramPair m_meshPrograms{shaders::kMeshVertex, shaders::kMeshFragment};
+    ProgramPair m_paintPrograms{shaders::kPaintVertex, shaders::kPaintFragment};
+    GlSampler m_clamped, m_repeated;
+    GlBuffer m_instances, m_paintVertices, m_paintIndices;
+    GlVertexArray m_paintLayout;
+    GlSurface m_screen{1, 1};
+    GlSurface m_unfilled{1, 1};  // stands in for a target that no camera has drawn into
+    GlMirror<Mesh, UploadedMesh> m_meshes;
+    GlMirror<Texture, UploadedTexture> m_textures;
+    GlMirror<Texture, GlSurface> m_targets;
+};
+
+GlBackend::GlBackend() : m_painter(std::make_unique<Painter>()) {
+    KeepFreedMemory();
+}
+
+GlBackend::~GlBackend() = default;
+
+Bitmap GlBackend::DecodePng(std::string_view file) {
+    return ImageFiles::DecodePng(file);
+}
+
+Bitmap GlBackend::RasterizeSvg(std::string_view file, int width) {
+    return ImageFiles::RasterizeSvg(file, width);
+}
+
+void GlBackend::Draw(const DrawList& list) {
+    m_painter->Draw(list);
+}
+
+void GlBackend::CopyToWindow() const {
+    m_painter->Picture().CopyToWindow();
+}
+
+Bitmap GlBackend::ReadPixels() const {
+    return m_painter->Picture().ReadPixels();
+}
+
+}  // namespace platform

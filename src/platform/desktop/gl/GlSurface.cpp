@@ -1,0 +1,74 @@
+#include "platform/desktop/gl/GlSurface.h"
+
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+namespace platform {
+namespace {
+
+constexpr int kSamples = 4;  // the most that every OpenGL ES 3 driver offers
+
+void RequireComplete(int width, int height) {
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw std::runtime_error(fmt::format("the graphics driver cannot draw {}x{} pixels", width, height));
+    }
+}
+
+}  // namespace
+
+GlSurface::GlSurface(int width, int height) : m_width(width), m_height(height) {
+    glBindTexture(GL_TEXTURE_2D, m_texture.Id());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+
+    BindMultisampled();
+    Attach(m_multisampledColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples);
+    Attach(m_multisampledDepth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, kSamples);
+    RequireComplete(width, height);
+
+    Bind();
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_texture.Id(), 0);
+    Attach(m_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, 0);
+    RequireComplete(width, height);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlSurface::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, m_plain.Id());
+    glViewport(0, 0, m_width, m_height);
+}
+
+void GlSurface::BindMultisampled() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, m_multisampled.Id());
+    glViewport(0, 0, m_width, m_height);
+}
+
+void GlSurface::Resolve() const {
+    Copy(m_multisampled.Id(), m_plain.Id());
+}
+
+void GlSurface::CopyToWindow() const {
+    Copy(m_plain.Id(), 0);
+}
+
+Bitmap GlSurface::ReadPixels() const {
+    Bitmap bitmap{m_width, m_height, std::vector<std::uint8_t>(std::size_t{4} * m_width * m_height)};
+    Bind();
+    glReadPixels(0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels.data());
+    return bitmap;
+}
+
+void GlSurface::Attach(const GlRenderbuffer& buffer, GLenum attachment, GLenum format, int samples) const {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, m_width, m_height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
+}
+
+void GlSurface::Copy(GLuint from, GLuint to) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, m_width, m_height, 0, 0, m_width, m_height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+}  // namespace platform
