@@ -162,18 +162,19 @@ protected:
 
     std::filesystem::path File() const { return m_saves.Path() / "preferences.json"; }
 
+    // Under the sanitizers, a small quarantine halves the cost of a start.
     Command GameWith(const std::string& fault) const {
-        Command command =
-            GameCommand({"SDL_VIDEODRIVER=offscreen", "ASAN_OPTIONS=verify_asan_link_order=0",
-                         "LD_PRELOAD=" + (Runtime::ExecutableFolder() / "libfaulty_disk.so").string(),
-                         "FAULTY_DISK_FOLDER=" + std::filesystem::canonical(m_saves.Path()).string(),
-                         "FAULTY_DISK_FAULT=" + fault});
+        Command command = GameCommand(
+            {"SDL_VIDEODRIVER=offscreen", "ASAN_OPTIONS=verify_asan_link_order=0:quarantine_size_mb=4",
+             "LD_PRELOAD=" + (Runtime::ExecutableFolder() / "libfaulty_disk.so").string(),
+             "FAULTY_DISK_FOLDER=" + std::filesystem::canonical(m_saves.Path()).string(),
+             "FAULTY_DISK_FAULT=" + fault});
         command.emplace_back("--verbose");
         return command;
     }
 
     static bool AwaitLog(const ChildProcess& game, std::string_view text) {
-        return Repeat([] {}, [&] { return game.ErrorOutput().find(text) != std::string::npos; }, 5ms);
+        return Repeat([] {}, [&] { return game.ErrorOutput().find(text) != std::string::npos; }, 25ms);
     }
 
     // Starts the game and quits it, which makes it save. Returns the exit code.

@@ -60,7 +60,7 @@ void Monkey::Act() {
 }
 
 void Monkey::ActInBattle() {
-    if (m_mood == Mood::Idle) return Wait(30);
+    if (m_mood == Mood::Idle) return Dither();
     if (m_random.Chance(0.03f)) return PressButton();
     !IsCoolingDown() && m_random.Chance(0.6f) ? CastSkill() : Attack();
 }
@@ -114,6 +114,16 @@ void Monkey::Attack() {
     if (m_random.Chance(0.7f)) return Drag(attack.From, attack.To);
     Tap(attack.From);
     Tap(attack.To);
+}
+
+// Holds on to a skill or a tower without using it, so that a lost battle ends in the middle of a gesture.
+void Monkey::Dither() {
+    const auto icons = Scene::FindAll<SmallGame::SmallGameSkillIcon>();
+    const bool isAim = !icons.empty() && m_random.Chance(0.5f);
+    Input::PressPointer(isAim ? ScreenCenterOf(Pick(icons)->Object()) : AnyTower());
+    Wait(60);
+    Input::ReleasePointer(Vec2(0));
+    Wait(1);
 }
 
 // Casts are few, since one cools all skills down, so the skills take turns. A miss costs nothing.

@@ -29,6 +29,7 @@ private:
     void Disturb();
 
     void Attack();
+    void Dither();
     void CastSkill();
     void PressButton();
     void Tap(platform::Vec2 point);

@@ -7,6 +7,9 @@
 namespace platform {
 namespace {
 
+// Every fixed step of a frame is run, so without a limit a frame could take for ever.
+constexpr float kLargestScale = 100;
+
 struct Clocks {
     float Delta = 0;
     float UnscaledDelta = 0;
@@ -56,7 +59,7 @@ float Time::Scale() {
 }
 
 void Time::SetScale(float scale) {
-    State().Scale = std::max(0.0f, scale);
+    State().Scale = scale > 0 ? std::min(scale, kLargestScale) : 0;
 }
 
 int Time::TargetFrameRate() {

@@ -26,6 +26,7 @@ public:
     static std::int64_t FrameCount();
 
     static float Scale();
+    // Limited to the range from 0 to 100.
     static void SetScale(float scale);
 
     static int TargetFrameRate();

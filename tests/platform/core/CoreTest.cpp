@@ -8,6 +8,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "platform/core/WallClock.h"
 #include "support/RuntimeTest.h"
 
@@ -107,6 +108,14 @@ TEST_F(Services, ManualClockFollowsFramesAcrossALocalMidnight) {
     Step(1, 2.0);
 
     EXPECT_EQ(WallClock::LocalNow().DayNumber(), before.DayNumber() + 1);
+}
+
+TEST_F(Services, AnAbsurdTimeScaleStillLetsAFrameEnd) {
+    Time::SetScale(1e30f);
+    ASSERT_EQ(Time::Scale(), 100);
+    Step();
+    Time::SetScale(-1);
+    EXPECT_EQ(Time::Scale(), 0);
 }
 
 TEST_F(Services, LogFeedKeepsMarkupAndDoesNotFeedItself) {
