@@ -9,6 +9,7 @@
 
 #include "Scripts/GameTypes.h"
 #include "platform/Platform.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/text/NumberText.h"
@@ -67,6 +68,12 @@ std::filesystem::path UsualDataFolder() {
     return std::filesystem::path(home) / ".local/share/smallgame";
 }
 
+// Probing the device and decoding the music would delay the first picture by a tenth of a second.
+void OpenSound() {
+    MixerAudioDriver::InstallIfAvailable();
+    AudioSource::MoveAllToCurrentDriver();
+}
+
 int Run(const Options& options) {
     const Runtime runtime(
         {options.DataFolder.empty() ? UsualDataFolder() : std::filesystem::absolute(options.DataFolder), {}});
@@ -78,8 +85,7 @@ int Run(const Options& options) {
 
     Window window(kTitle, options.WindowSize);
     Font::Install(OpenSystemFont());
-    MixerAudioDriver::InstallIfAvailable();
-    return RunWindowLoop(window);
+    return RunWindowLoop(window, &OpenSound);
 }
 
 }  // namespace

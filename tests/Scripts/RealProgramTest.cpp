@@ -3,6 +3,7 @@
 #include <functional>
 #include <thread>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "Scripts/Data/Data.h"

@@ -20,7 +20,6 @@
 namespace support {
 
 using namespace platform;
-using SmallGame::Manager;
 
 namespace {
 

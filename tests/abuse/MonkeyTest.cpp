@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <tuple>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "Scripts/Config/Config.h"

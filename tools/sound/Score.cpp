@@ -103,7 +103,7 @@ void Score::Accompany(std::string_view chords, std::string_view pattern, std::st
                       const Timbre& timbre, Placement placement) const {
     std::vector<std::string> harmony;
     for (const Note& chord : Parse(chords, kStepsPerBar / kStepsPerChord).Notes) {
-        harmony.insert(harmony.end(), static_cast<std::size_t>(chord.Length * kStepsPerChord), chord.Text);
+        harmony.insert(harmony.end(), static_cast<std::size_t>(chord.Length) * kStepsPerChord, chord.Text);
     }
     for (const Note& note : Repeat(Parse(pattern), static_cast<int>(harmony.size()))) {
         double time = TimeOf(note.Step);

@@ -20,7 +20,7 @@ struct TypeList {};
 template <class... Bases>
 struct Implements : virtual Bases... {
     using Interfaces = TypeList<Bases...>;
-    virtual ~Implements() = default;
+    virtual ~Implements() = default;  // NOLINT(modernize-use-override): there may be no base
 };
 
 // A type under which systems can see an entity, with the way from the entity's address to that

@@ -25,6 +25,7 @@ public:
 
     template <class T, class Plain = std::remove_cvref_t<T>>
         requires(!std::same_as<Plain, BasicObjectRef> && !std::is_pointer_v<Plain>)
+    // NOLINTNEXTLINE(bugprone-forwarding-reference-overload): the constraint leaves copies alone
     BasicObjectRef(T&& object) : BasicObjectRef(Of(&object)) {}
 
     const platform::TypeInfo& Type() const { return *m_type; }

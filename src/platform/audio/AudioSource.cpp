@@ -6,6 +6,7 @@
 
 #include "platform/core/Time.h"
 #include "platform/core/types/TypeOf.h"
+#include "platform/scene/Scene.h"
 
 namespace platform {
 
@@ -14,6 +15,12 @@ void AudioSource::Describe(TypeBuilder<AudioSource>& type) {
         .Field("Loop", &AudioSource::m_loop)
         .Field("Mute", &AudioSource::m_mute)
         .Field("Volume", &AudioSource::m_volume);
+}
+
+void AudioSource::MoveAllToCurrentDriver() {
+    for (const Ref<AudioSource>& source : Scene::FindAll<AudioSource>()) {
+        if (source->IsPlaying()) source->PlayFrom(source->Position());
+    }
 }
 
 void AudioSource::Play() {

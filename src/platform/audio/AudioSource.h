@@ -14,6 +14,9 @@ class AudioSource : public Component {
 public:
     static void Describe(TypeBuilder<AudioSource>& type);
 
+    // Lets every sound under way go on through the driver that has just been installed.
+    static void MoveAllToCurrentDriver();
+
     // Starts again from the beginning, or from the position set since it last stopped. Does nothing without a
     // clip or while disabled.
     void Play();

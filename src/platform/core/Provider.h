@@ -18,7 +18,7 @@ public:
         return *provider;
     }
 
-    // To be called before the game starts.
+    // What was begun with the provider before stays with that one.
     static void Install(std::unique_ptr<Service> provider) {
         Runtime::Slot<std::unique_ptr<Service>>() = std::move(provider);
     }

@@ -44,9 +44,9 @@ public:
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
         if (Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kSpeakers, kBufferFrames, nullptr,
                                 kAllowedChanges) != 0) {
-            const std::runtime_error error(Mix_GetError());
+            const std::string reason = Mix_GetError();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            throw error;
+            throw std::runtime_error(reason);
         }
         Mix_RegisterEffect(MIX_CHANNEL_POST, &Device::Limit, nullptr, &m_limiter);
     }

@@ -34,7 +34,7 @@ void Show(Window& window) {
 
 }  // namespace
 
-int RunWindowLoop(Window& window) {
+int RunWindowLoop(Window& window, Delegate<> afterFirstPicture) {
     Clock::time_point lastStep = Clock::now();
     Clock::time_point due = lastStep;
     double processorTime = Process::ProcessorSeconds();
@@ -47,7 +47,10 @@ int RunWindowLoop(Window& window) {
             const double processorTimeBefore = std::exchange(processorTime, Process::ProcessorSeconds());
             const double elapsed = std::chrono::duration<double>(lastStep - stepBefore).count();
             Frame::Step(elapsed);
-            if (throttle.ShouldDraw(elapsed, processorTime - processorTimeBefore)) Show(window);
+            if (throttle.ShouldDraw(elapsed, processorTime - processorTimeBefore)) {
+                Show(window);
+                std::exchange(afterFirstPicture, {})();
+            }
         }
         // A late frame is not made up for by hurrying the next ones.
         due = std::max(due + FramePeriod(window), Clock::now());

@@ -13,6 +13,7 @@ struct PackedColor {
 
     static PackedColor From(Color color) {
         const auto pack = [](float channel) {
+            // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and run for every vertex
             return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
         };
         return {pack(color.r), pack(color.g), pack(color.b), pack(color.a)};

@@ -101,6 +101,17 @@ protected:
     static std::filesystem::path SoundFolder() { return Runtime::ExecutableFolder() / "resources/Sound"; }
 };
 
+TEST_F(Mixer, ASoundBegunBeforeTheDeviceWasOpenGoesOnThroughIt) {
+    Source("ClickTower", true)->Play();
+    const auto stopped = Source("Success", false);
+    Open();
+
+    AudioSource::MoveAllToCurrentDriver();
+
+    EXPECT_GT(Peak(Recorder::Record(0.25)), 0.1);
+    EXPECT_FALSE(stopped->IsPlaying());
+}
+
 TEST_F(Mixer, ASourceIsHeardUnlessMutedOrGone) {
     Open();
     const auto source = Source("ClickTower", true);

@@ -221,7 +221,8 @@ void MyLog::ToggleCommandList() {
         return;
     }
     mGMShowText = "GM指令大全:\nlog/版本号\n";
-    for (const auto& [key, description] : GM::GetShow()) mGMShowText += key + ":" + description + "\n";
+    for (const auto& [key, description] : GM::GetShow())
+        mGMShowText += fmt::format("{}:{}\n", key, description);
 }
 
 // 0 stands for the latest.

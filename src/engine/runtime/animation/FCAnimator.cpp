@@ -1,5 +1,7 @@
 #include "engine/runtime/animation/FCAnimator.h"
 
+#include <fmt/format.h>
+
 #include "engine/runtime/animation/FAniEvent.h"
 #include "platform/animation/OverrideController.h"
 #include "platform/core/Log.h"
@@ -100,7 +102,7 @@ void FCAnimator::InstallEvent(const std::string& animationName, float position, 
     for (const auto& clip : Clips()) {
         const std::string& name = clip->Name();
         if (!animationName.empty() && name != animationName) continue;
-        const std::string eventKey = name + "_@_" + key;
+        const std::string eventKey = fmt::format("{}_@_{}", name, key);
         if (!mAnimatorEvent.try_emplace(eventKey, FAnimatorData{key, name, position, callBack}).second)
             continue;
 

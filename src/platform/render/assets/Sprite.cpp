@@ -20,6 +20,8 @@ namespace {
 
 constexpr float kStepsPerDoubling = 4;
 constexpr float kLargestSide = 4096;
+// Only gradients and plain fills are stretched further than this, and those gain nothing from more pixels.
+constexpr float kLargestScale = 8;
 
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::size_t kPngSizeOffset = 16;
@@ -98,7 +100,7 @@ const Texture& Sprite::TextureAt(float scale) const {
 int Sprite::RasterWidth(float scale) const {
     // A hair above a step is rounding noise, not a larger picture.
     const float step = std::ceil(std::log2(std::max(1 / m_size.x, scale)) * kStepsPerDoubling - 0.05f);
-    const float limit = kLargestSide / std::max(m_size.x, m_size.y);
+    const float limit = std::min(kLargestScale, kLargestSide / std::max(m_size.x, m_size.y));
     const float width = m_size.x * std::min(std::exp2(step / kStepsPerDoubling), limit);
     return std::max(static_cast<int>(std::lround(width)), 1);
 }

@@ -10,7 +10,7 @@ namespace {
 constexpr int kSolid = 255;
 
 std::size_t IndexOf(const GlyphBitmap& bitmap, int x, int y) {
-    return static_cast<std::size_t>(y * bitmap.Width + x);
+    return static_cast<std::size_t>(y) * bitmap.Width + x;
 }
 
 int CoverageAt(const GlyphBitmap& bitmap, int x, int y) {

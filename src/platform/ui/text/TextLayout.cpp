@@ -49,7 +49,9 @@ std::vector<Glyph> ReadGlyphs(std::string_view text, Font& font) {
 bool MayBreakBetween(char32_t before, char32_t after) {
     constexpr std::u32string_view kClosing = U"，。、；：！？）》」』】”’…,.;:!?)%";
     constexpr std::u32string_view kOpening = U"（《「『【“‘(";
-    if (kClosing.find(after) != kClosing.npos || kOpening.find(before) != kOpening.npos) return false;
+    if (kClosing.find(after) != std::u32string_view::npos ||
+        kOpening.find(before) != std::u32string_view::npos)
+        return false;
     return after != U' ' && (before == U' ' || IsFullWidth(before) || IsFullWidth(after));
 }
 
