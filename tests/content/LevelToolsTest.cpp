@@ -104,13 +104,16 @@ TEST(Drawings, AMalformedOneNamesItsLine) {
         {". . . . . . . . .\n\n", "line 2: expected 15 rows"},
         {". . . . . . . . .", "cut short"}};
     for (const auto& bad : cases) {
-        EXPECT_THAT([&] { ReadDrawings(bad.first); }, ThrowsMessage<std::runtime_error>(HasSubstr(bad.second)));
+        EXPECT_THAT([&] { ReadDrawings(bad.first); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(bad.second)));
     }
 }
 
 TEST(Workers, KeepTheOrderAndDoNotHideAFailure) {
     EXPECT_THAT(MapInWorkers(4, [](int index) { return index * index; }), ElementsAre(0, 1, 4, 9));
-    const auto failing = [](int index) { return index == 2 ? throw std::runtime_error("job 2 fails") : index; };
+    const auto failing = [](int index) {
+        return index == 2 ? throw std::runtime_error("job 2 fails") : index;
+    };
     EXPECT_THROW(MapInWorkers(4, failing), std::runtime_error);
 }
 

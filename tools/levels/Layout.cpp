@@ -101,8 +101,9 @@ int SquaredDistance(Cell a, Cell b) {
 std::string WriteLevelTable(std::span<const Layout> layouts) {
     std::vector<std::string> rows;
     for (const Layout& layout : layouts) {
-        rows.push_back(fmt::format(R"(  {{"id": {}, "datas": "{}", "towerNum": {}, "selfNum": {}}})", rows.size(),
-                                   LayoutText(layout), layout.Towers.size(), layout.TowersOf(kPlayer)));
+        rows.push_back(fmt::format(R"(  {{"id": {}, "datas": "{}", "towerNum": {}, "selfNum": {}}})",
+                                   rows.size(), LayoutText(layout), layout.Towers.size(),
+                                   layout.TowersOf(kPlayer)));
     }
     return fmt::format("[\n{}\n]\n", fmt::join(rows, ",\n"));
 }

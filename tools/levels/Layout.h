@@ -18,7 +18,8 @@ constexpr int kNeutral = 0;
 constexpr int kPlayer = 1;
 constexpr int kFirstOpponent = 2;
 
-// The field is 9 by 15 cells. A layout counts them from the middle one, so that mirroring is a change of sign.
+// The field is 9 by 15 cells. A layout counts them from the middle one, so that mirroring is a change of
+// sign.
 constexpr int kHalfWidth = 4;
 constexpr int kHalfDepth = 7;
 

@@ -39,9 +39,11 @@ void CheckTowers(const Layout& layout, int topLevel, Faults& faults) {
     if (std::ssize(layout.Towers) > kMostTowers) faults.push_back("too many towers");
     if (layout.TowersOf(kPlayer) == 0 || layout.Opponents() == 0) faults.push_back("a side has no tower");
     for (const Unit& tower : layout.Towers) {
-        if (tower.level < 1 || tower.level > topLevel || tower.campID < kNeutral || tower.campID > kLastCamp ||
-            tower.unitID < UnitID::TowerInfantry || tower.unitID > UnitID::TowerSiege) {
-            faults.push_back(fmt::format("the tower at {} has a wrong level, camp or kind", Name(CellOf(tower))));
+        if (tower.level < 1 || tower.level > topLevel || tower.campID < kNeutral ||
+            tower.campID > kLastCamp || tower.unitID < UnitID::TowerInfantry ||
+            tower.unitID > UnitID::TowerSiege) {
+            faults.push_back(
+                fmt::format("the tower at {} has a wrong level, camp or kind", Name(CellOf(tower))));
         }
     }
 }
@@ -77,7 +79,8 @@ void CheckSight(const Survey& survey, Faults& faults) {
         if (std::ranges::count(reached, tower) == 0) faults.push_back(name + " cannot be reached");
         for (int other = 0; other < survey.Count(); ++other) {
             if (!survey.Sees[tower][other] || survey.Sees[other][tower]) continue;
-            faults.push_back(fmt::format("{} sees {}, but is not seen", name, Name(CellOf(survey.Towers[other]))));
+            faults.push_back(
+                fmt::format("{} sees {}, but is not seen", name, Name(CellOf(survey.Towers[other]))));
         }
     }
 }
@@ -91,7 +94,8 @@ bool IsClear(const Rect& area, const Rect& screen, const std::vector<Rect>& hud)
            std::ranges::none_of(hud, [&](const Rect& part) { return Overlap(area, part); });
 }
 
-Faults GuidedRoadFaults(Stage& stage, const Layout& layout, const SmallGame::LevelGuidance& table, int towers) {
+Faults GuidedRoadFaults(Stage& stage, const Layout& layout, const SmallGame::LevelGuidance& table,
+                        int towers) {
     const Survey survey = stage.Measure(layout);
     if (survey.Count() != towers) return {fmt::format("the guidance expects {} towers", towers)};
 
@@ -137,7 +141,7 @@ Faults ScreenFaults(Stage& stage, const Layout& layout) {
             for (const Silhouette& other : towers) {
                 if (&other == &tower) continue;
                 const Rect building = Rect::FromCorners({other.Body.x, other.Foot}, other.Body.Max());
-if (Overlap(tower.Overlay, other.Overlay) || Overlap(tower.Overlay, building)) {
+                if (Overlap(tower.Overlay, other.Overlay) || Overlap(tower.Overlay, building)) {
                     faults.push_back(fmt::format("{} covers {}", where, Name(other.At)));
                 }
             }
@@ -162,7 +166,8 @@ bool IsSameLayout(const Layout& a, const Layout& b) {
 
 bool LooksAlike(const Layout& a, const Layout& b) {
     const Cells cells = CellsOf(a.Towers);
-    const auto shared = std::ranges::count_if(CellsOf(b.Towers), [&](auto cell) { return cells.contains(cell); });
+    const auto shared =
+        std::ranges::count_if(CellsOf(b.Towers), [&](auto cell) { return cells.contains(cell); });
     return 2 * shared > std::max(std::ssize(a.Towers), std::ssize(b.Towers));
 }
 

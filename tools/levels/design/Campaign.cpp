@@ -45,7 +45,8 @@ Family PickFamily(const std::vector<Brief>& earlier, Random& random) {
 // Only parade order packs the field; the other families need their room for rocks.
 int FitTowers(int wanted, Family family) {
     if (family == Family::Lattice) return wanted >= 11 ? std::min(wanted + 3, 15) : wanted;
-    return std::min(wanted, family == Family::Siege || family == Family::Gates || family == Family::Ring ? 12 : 13);
+    return std::min(wanted,
+                    family == Family::Siege || family == Family::Gates || family == Family::Ring ? 12 : 13);
 }
 
 int PickOpponents(const Brief& brief, Random& random) {
@@ -74,7 +75,7 @@ std::vector<Brief> PlanCampaign() {
         brief.Progress = std::sqrt(static_cast<float>(level - kFirstGenerated) /
                                    static_cast<float>(Config::MaxLevel() - kFirstGenerated));
         const float towers = 5.5f + brief.Progress * (2.5f + 4 * swell) + random.Range(0.0f, 3.0f);
- brief.Towers = FitTowers(static_cast<int>(towers), brief.Shape);
+        brief.Towers = FitTowers(static_cast<int>(towers), brief.Shape);
         brief.Opponents = PickOpponents(brief, random);
         brief.Kinds = random.Range(2, brief.Towers > 8 ? 5 : 4);
         brief.Pressure = 0.7f + 0.35f * brief.Progress + swell * (0.2f + 0.3f * brief.Progress);

@@ -26,8 +26,8 @@ void AddRank(Sketch& sketch, int y, Random& random) {
 
 // The end rows are left to the homes, unless the field is crowded.
 void Fill(Sketch& sketch, const Brief& brief, int depth, Random& random) {
- const int reach = brief.Towers > 10 ? depth : depth - 1;
- sketch.Scatter(brief.Towers, {-kHalfWidth, -reach}, {kHalfWidth, reach}, random);
+    const int reach = brief.Towers > 10 ? depth : depth - 1;
+    sketch.Scatter(brief.Towers, {-kHalfWidth, -reach}, {kHalfWidth, reach}, random);
 }
 
 // Both halves alike, so that only the starting strengths differ.
@@ -50,7 +50,8 @@ Sketch Pinwheel(const Brief& brief, Random& random) {
     sketch.AddTower({side * random.Range(2, 4), -depth});
     if (brief.Towers % 2 == 1) sketch.AddTower({0, 0});
     const int bladeRow = -random.Range(2, 4);
-    if (random.Chance(0.6f)) sketch.AddWall({side * kHalfWidth, bladeRow}, {side * random.Range(1, 3), bladeRow});
+    if (random.Chance(0.6f))
+        sketch.AddWall({side * kHalfWidth, bladeRow}, {side * random.Range(1, 3), bladeRow});
     Fill(sketch, brief, depth, random);
     sketch.BreakLongLines(sketch.Rocks().empty() ? 2 : brief.Towers / 11, random);
     sketch.SeatCamps(brief.Opponents);
@@ -131,7 +132,7 @@ Sketch Gates(const Brief& brief, Random& random) {
     AddRank(sketch, -depth, random);
     AddRank(sketch, depth, random);
     Fill(sketch, brief, depth, random);
- sketch.SeatCamps(brief.Opponents);
+    sketch.SeatCamps(brief.Opponents);
     return sketch;
 }
 
@@ -168,10 +169,14 @@ Sketch Lattice(const Brief& brief, Random& random) {
     const float fullness = static_cast<float>(brief.Towers * rowStep) / 34;
     bool isOnMiddle = random.Chance(0.5f);
     const int depth = kHalfDepth - 1;
-for (int y = -depth; y <= depth; y += rowStep, isOnMiddle = !isOnMiddle) {
+    for (int y = -depth; y <= depth; y += rowStep, isOnMiddle = !isOnMiddle) {
         const Cell post(isOnMiddle ? 0 : inner, y);
- // A rock in a tower's place keeps full ranks from being all alike.
- if (std::abs(y) < depth && random.Chance(0.2f)) { sketch.AddWall(post, post); } else { sketch.AddTower(post); }
+        // A rock in a tower's place keeps full ranks from being all alike.
+        if (std::abs(y) < depth && random.Chance(0.2f)) {
+            sketch.AddWall(post, post);
+        } else {
+            sketch.AddTower(post);
+        }
         if (isOnMiddle && random.Chance(fullness)) sketch.AddTower({flank, y});
     }
     Fill(sketch, brief, depth, random);

@@ -46,11 +46,13 @@ Armies RaiseArmies(const Brief& brief, const Sketch& sketch, Random& random) {
     const int ownTowers = std::max(sketch.TowersOf(kPlayer), Round(share));
     const float crowd = std::sqrt(static_cast<float>(brief.Opponents));
     const float ownLevel = random.Range(10.0f, 16 + 10 * brief.Progress);
-    return {ownTowers, Round(static_cast<float>(ownTowers) * std::sqrt(pressure) / crowd), ownLevel, ownLevel * pressure};
+    return {ownTowers, Round(static_cast<float>(ownTowers) * std::sqrt(pressure) / crowd), ownLevel,
+            ownLevel * pressure};
 }
 
 std::vector<int> PickKinds(const Brief& brief, Random& random) {
-    std::vector<int> pool{UnitID::TowerInfantry, UnitID::TowerCavalry, UnitID::TowerRanged, UnitID::TowerSiege};
+    std::vector<int> pool{UnitID::TowerInfantry, UnitID::TowerCavalry, UnitID::TowerRanged,
+                          UnitID::TowerSiege};
     std::vector<int> kinds(brief.Kinds);
     for (int& kind : kinds) kind = Take(pool, random);
     return kinds;
@@ -68,12 +70,14 @@ int StartLevel(const Sketch::Site& site, const Brief& brief, const Armies& armie
 }
 
 // Mirror images on the same side are alike in kind and level.
-void PlaceTowers(const Sketch& sketch, const Brief& brief, const Armies& armies, Layout& layout, Random& random) {
+void PlaceTowers(const Sketch& sketch, const Brief& brief, const Armies& armies, Layout& layout,
+                 Random& random) {
     const std::vector<int> kinds = PickKinds(brief, random);
     std::vector<int> unused;
     std::map<std::tuple<int, int, bool>, std::pair<int, int>> looks;
     for (const Sketch::Site& site : sketch.Sites()) {
-        const auto [look, isNew] = looks.try_emplace({site.Orbit, std::min(site.Camp, kFirstOpponent), site.IsHome});
+        const auto [look, isNew] =
+            looks.try_emplace({site.Orbit, std::min(site.Camp, kFirstOpponent), site.IsHome});
         auto& [kind, level] = look->second;
         if (isNew) {
             if (unused.empty()) unused = kinds;
@@ -87,8 +91,8 @@ void PlaceTowers(const Sketch& sketch, const Brief& brief, const Armies& armies,
 void PlaceVillagers(const Sketch& sketch, Layout& layout, Random& random) {
     std::vector<Cell> spots;
     // Not at the sides, where a speech bubble would be cut off.
-for (int y = -kHalfDepth; y <= kHalfDepth; ++y) {
-for (int x = 1 - kHalfWidth; x < kHalfWidth; ++x) {
+    for (int y = -kHalfDepth; y <= kHalfDepth; ++y) {
+        for (int x = 1 - kHalfWidth; x < kHalfWidth; ++x) {
             if (sketch.IsQuiet({x, y})) spots.emplace_back(x, y);
         }
     }

@@ -14,7 +14,8 @@ namespace {
 
 constexpr int kFar = std::numeric_limits<int>::max();
 constexpr int kTries = 40;
-// A scattered tower takes the roomiest of this many cells: enough to fill the field, too few to be predictable.
+// A scattered tower takes the roomiest of this many cells: enough to fill the field, too few to be
+// predictable.
 constexpr int kScatterChoices = 4;
 constexpr int kLongLineChoices = 5;
 
@@ -60,8 +61,11 @@ bool Sketch::HasRoomForTower(Cell cell) const {
     const auto isApart = [&](Cell other) { return AreApart(cell, other); };
     const std::vector<Cell> images = ImagesOf(cell);
     // In the nearest corners a tall tower would lean out of the screen.
-    const auto isInCorner = [](Cell image) { return std::abs(image.x) == kHalfWidth && image.y < 3 - kHalfDepth; };
-    return IsOnField(cell) && std::ranges::none_of(images, isInCorner) && std::all_of(images.begin() + 1, images.end(), isApart) &&
+    const auto isInCorner = [](Cell image) {
+        return std::abs(image.x) == kHalfWidth && image.y < 3 - kHalfDepth;
+    };
+    return IsOnField(cell) && std::ranges::none_of(images, isInCorner) &&
+           std::all_of(images.begin() + 1, images.end(), isApart) &&
            std::ranges::all_of(m_sites, isApart, &Site::At) &&
            std::ranges::all_of(m_rocks, [&](Cell rock) { return IsRockClearOf(rock, cell); });
 }
@@ -125,7 +129,8 @@ std::vector<Sketch::Line> Sketch::OpenLines() const {
             const auto blocks = [&](Cell cell) {
                 return cell != a->At && cell != b->At && DistanceToLine(cell, a->At, b->At) < 0.5f;
             };
-            if (std::ranges::any_of(m_rocks, blocks) || std::ranges::any_of(m_sites, blocks, &Site::At)) continue;
+            if (std::ranges::any_of(m_rocks, blocks) || std::ranges::any_of(m_sites, blocks, &Site::At))
+                continue;
             lines.push_back({a->At, b->At});
         }
     }

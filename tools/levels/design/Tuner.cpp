@@ -31,10 +31,11 @@ constexpr float kBrisk = 1.5f;
 constexpr float kStroll = 2.5f;
 
 bool MeetsBrief(const Layout& layout, const Brief& brief) {
-    const auto [left, right] = std::ranges::minmax(layout.Towers, {}, [](const Unit& tower) { return tower.cell.x; });
-    return std::abs(std::ssize(layout.Towers) - brief.Towers) <= 1 &&
-           layout.Opponents() == brief.Opponents && layout.TowersOf(kNeutral) >= 2 &&
-           right.cell.x - left.cell.x >= kLeastWidth && std::ssize(layout.Rocks) <= kMostRocks;
+    const auto [left, right] =
+        std::ranges::minmax(layout.Towers, {}, [](const Unit& tower) { return tower.cell.x; });
+    return std::abs(std::ssize(layout.Towers) - brief.Towers) <= 1 && layout.Opponents() == brief.Opponents &&
+           layout.TowersOf(kNeutral) >= 2 && right.cell.x - left.cell.x >= kLeastWidth &&
+           std::ssize(layout.Rocks) <= kMostRocks;
 }
 
 bool IsFresh(const Layout& layout, int level, const Settled& settled) {
@@ -66,12 +67,12 @@ bool SuitsNovice(const Outcome& novice, Grade demand) {
 }
 
 bool PlaysWell(const Survey& survey, Grade demand) {
-    
     if (Play(survey, kIdler, kGraceSeconds).LostAHome) return false;
     const Outcome expert = Play(survey, kExpert, kLongestWin);
-    if (!expert.IsWon() || expert.Seconds < (demand == Grade::Hard ? kShortestHardWin : kShortestWin)) return false;
+    if (!expert.IsWon() || expert.Seconds < (demand == Grade::Hard ? kShortestHardWin : kShortestWin))
+        return false;
     const Player slower = kExpert.AtPace(demand == Grade::Hard ? kBrisk : kStroll);
- return Play(survey, slower, kLongestSlowWin).IsWon() && SuitsNovice(Play(survey, kNovice), demand);
+    return Play(survey, slower, kLongestSlowWin).IsWon() && SuitsNovice(Play(survey, kNovice), demand);
 }
 
 std::optional<int> FindSeed(Stage& stage, const Brief& brief, int firstSeed, const Settled& settled) {
@@ -79,8 +80,8 @@ std::optional<int> FindSeed(Stage& stage, const Brief& brief, int firstSeed, con
         const Layout layout = Generate(brief, seed);
         if (!MeetsBrief(layout, brief) || !IsFresh(layout, brief.Level, settled)) continue;
         const Survey survey = stage.Measure(layout);
-        if (OffersChoices(survey) && FieldFaults(stage, layout).empty() && ScreenFaults(stage, layout).empty() &&
-            PlaysWell(survey, brief.Demand)) {
+        if (OffersChoices(survey) && FieldFaults(stage, layout).empty() &&
+            ScreenFaults(stage, layout).empty() && PlaysWell(survey, brief.Demand)) {
             return seed;
         }
     }
@@ -99,11 +100,17 @@ Seeds Tune(Stage& stage, const std::vector<Layout>& opening, std::vector<Brief> 
         });
         for (std::size_t index = 0; index < briefs.size(); ++index) {
             const Brief& brief = briefs[index];
-            if (!found[index]) { seeds.erase(brief.Level); continue; }
- seeds[brief.Level] = *found[index]; const Layout layout = Generate(brief, *found[index]);
+            if (!found[index]) {
+                seeds.erase(brief.Level);
+                continue;
+            }
+            seeds[brief.Level] = *found[index];
+            const Layout layout = Generate(brief, *found[index]);
             if (IsFresh(layout, brief.Level, settled)) settled.emplace(brief.Level, layout);
         }
-        std::erase_if(briefs, [&](const Brief& brief) { return settled.contains(brief.Level) || !seeds.contains(brief.Level); });
+        std::erase_if(briefs, [&](const Brief& brief) {
+            return settled.contains(brief.Level) || !seeds.contains(brief.Level);
+        });
     }
     return seeds;
 }

@@ -56,7 +56,8 @@ public:
         Board board{m_level};
         for (const auto& unit : m_towers) {
             const auto& roads =
-                *ContexExtension::GetCurUIDEntity(Contexs::Server().Game(), IdOf(unit->ID - 1))->LinkRoadsCom();
+                *ContexExtension::GetCurUIDEntity(Contexs::Server().Game(), IdOf(unit->ID - 1))
+                     ->LinkRoadsCom();
             Board::Tower tower{unit->campID, unit->unitID, unit->level, roads.MaxCount};
             for (const std::string& target : *roads.CurRoads) tower.Roads.push_back(IndexOf(target));
             board.Towers.push_back(std::move(tower));

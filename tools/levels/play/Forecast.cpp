@@ -46,7 +46,8 @@ Forecast::Forecast(const Board& board) : m_topLevel(Config::Table().TowerGameTow
         Rates& rates = m_rates.emplace_back();
         for (int roads = 1; roads <= kMostRoads; ++roads) {
             rates.Stream[roads] = TowerUtils::GetLineFactor(row, roads) *
-                                  static_cast<float>(soldier.SoldierCreatePower) / static_cast<float>(100 * roads);
+                                  static_cast<float>(soldier.SoldierCreatePower) /
+                                  static_cast<float>(100 * roads);
         }
         rates.Growth = tower.Camp == kNeutral ? 0 : row.TowerLevelupSpeed / levelSize;
         rates.Aid = static_cast<float>(soldier.SoldierReplenishPower) / levelSize;

@@ -45,7 +45,8 @@ std::vector<std::vector<Order>> Moves(const Board& board) {
         const Board::Tower& tower = board.Towers[link.From];
         if (tower.HasFreeRoad()) moves.push_back({link});
         for (const Order& cut : cuts) {
-            if (cut.From == link.From && std::ssize(tower.Roads) <= tower.RoadLimit) moves.push_back({cut, link});
+            if (cut.From == link.From && std::ssize(tower.Roads) <= tower.RoadLimit)
+                moves.push_back({cut, link});
         }
     }
     return moves;

@@ -42,7 +42,8 @@ Faults LevelFaults(Stage& stage, const std::vector<Layout>& layouts, int level, 
     std::ranges::copy(ScreenFaults(stage, layout), std::back_inserter(faults));
     std::ranges::copy(GuidanceFaults(stage, layout, level), std::back_inserter(faults));
     for (int earlier = 0; earlier < level; ++earlier) {
-        if (IsSameLayout(layout, layouts[earlier])) faults.push_back(fmt::format("repeats level {}", earlier));
+        if (IsSameLayout(layout, layouts[earlier]))
+            faults.push_back(fmt::format("repeats level {}", earlier));
     }
     if (level > 0 && LooksAlike(layout, layouts[level - 1])) faults.push_back("looks like the one before");
     if (!record.Expert.IsWon()) faults.push_back("the expert does not win");
@@ -57,8 +58,8 @@ void Summarise(std::span<const Record> records, const Outcome& firstBattle, Faul
     const int earlyWins = NoviceWins(records.first(kEarlyLevels));
     const int lateWins = NoviceWins(records.last(kLateLevels));
 
-    fmt::print("\nThe expert takes {:.0f} to {:.0f} s, {:.0f} s in the median.\n", times.front(), times.back(),
-               times[times.size() / 2]);
+    fmt::print("\nThe expert takes {:.0f} to {:.0f} s, {:.0f} s in the median.\n", times.front(),
+               times.back(), times[times.size() / 2]);
     fmt::print("The novice wins {} levels: {} of the first {} and {} of the last {}.\n", NoviceWins(records),
                earlyWins, kEarlyLevels, lateWins, kLateLevels);
     fmt::print("Level 0, by the tip alone: {}.\n", Describe(firstBattle));
@@ -81,8 +82,9 @@ int Run(const std::vector<std::string>& arguments) {
     Faults faults;
     fmt::print("level  towers  opponents      expert      novice       idler\n");
     for (int level = 0; const Record& record : records) {
-        fmt::print("{:5}  {:6}  {:9}  {}  {}  {}\n", level, layouts[level].Towers.size(), layouts[level].Opponents(),
-                   Describe(record.Expert), Describe(record.Novice), Describe(record.Idler));
+        fmt::print("{:5}  {:6}  {:9}  {}  {}  {}\n", level, layouts[level].Towers.size(),
+                   layouts[level].Opponents(), Describe(record.Expert), Describe(record.Novice),
+                   Describe(record.Idler));
         for (const std::string& fault : LevelFaults(stage, layouts, level, record)) {
             faults.push_back(fmt::format("level {}: {}", level, fault));
         }

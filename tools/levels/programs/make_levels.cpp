@@ -51,7 +51,8 @@ int Run(const std::vector<std::string>& arguments) {
         WriteSeeds(sources / "seeds.txt", seeds);
     }
     for (const Brief& brief : briefs) {
-        if (!seeds.contains(brief.Level)) throw std::runtime_error(fmt::format("level {} has no seed", brief.Level));
+        if (!seeds.contains(brief.Level))
+            throw std::runtime_error(fmt::format("level {} has no seed", brief.Level));
         layouts.push_back(Generate(brief, seeds[brief.Level]));
     }
     platform::ReplaceFile(std::filesystem::absolute(arguments.back()), WriteLevelTable(layouts));
