@@ -64,6 +64,11 @@ void TimerMachine::PushTurnEvent(TimerEvent::TimerTurnType type, TimerEvent& tim
             Log::Error("定时器失败无法:" + NameOf(timer.mTurnType) + "->" + NameOf(type));
         return;
     }
+    // A stop or a reset overtakes the placing that it cancels.
+    if (timer.mTurnType == TT_DynamicTurn && timer.m_isInTurnList) {
+        std::erase_if(mTurnEvents, [&](const auto& each) { return each.get() == &timer; });
+        timer.m_isInTurnList = false;
+    }
     timer.mTurnType = type;
     if (std::exchange(timer.m_isInTurnList, true)) return;
 

@@ -147,6 +147,25 @@ TEST_F(Timers, AStoppedTimerRefusesEverythingButAReset) {
     EXPECT_THAT(Calls, ElementsAre(720));
 }
 
+TEST_F(Timers, AResetOvertakesThePlacingThatItCancels) {
+    std::string order;
+    const auto note = [&order](char name) {
+        return [&order, name](Timer_Logic&) {
+            order += name;
+            return 1.0f;
+        };
+    };
+    Timer_Logic::SetTimer(note('a'), 1);
+    const auto second = Timer_Logic::SetTimer(note('b'), 1);
+    // Both run in one tick and ask to be placed again, in their order.
+    StepMs(101, 10);
+    second->TurnTimer(TT_Reset);
+    // Without time passing, the reset gives the second the same tick as the first, ahead of it.
+    Step(1, 0);
+    StepMs(101, 10);
+    EXPECT_EQ(order, "abba");
+}
+
 TEST_F(Timers, TheSpiesLetGoOfTimersWhoseOwnerIsGone) {
     const Ref<UnitObject> owner = Spawn();
     const std::weak_ptr<Timer_Logic> waiting = Start(60, -1, owner);
