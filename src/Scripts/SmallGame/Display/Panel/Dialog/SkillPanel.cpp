@@ -49,6 +49,8 @@ void SkillPanel::RenderSkillItem(int index, FUniversalPanel& item) {
     button->Text->SetText(isLocked ? "解锁" : next ? "升级" : "已满级");
     button->Interactable = next != nullptr;
     item.GetFObject("S_Gold")->SetActive(next != nullptr);
+    // At the top level the button does nothing, also when it is rendered again after the last purchase.
+    button->ClickEvent = nullptr;
     if (!next) return;
     item.GetFObject<XText>("S_Gold")->SetText(NumberText::Write(next->TowerMagicGold));
     button->ClickEvent = {this, [this, index, price = next->TowerMagicGold] { Purchase(index, price); }};
