@@ -97,6 +97,9 @@ TEST_F(Tables, AFailedLoadKeepsNothingAndIsTriedAgain) {
     Replace("tbitem", R"([{"id": 1, "name": "", "iconRes": ""}, {"id": 1.5, "name": "", "iconRes": ""}])");
     EXPECT_THROW(Config::Table(), std::invalid_argument);
     EXPECT_THROW(Config::Table(), std::invalid_argument);
+
+    Replace("tbitem", R"([{"id": 1, "name": "", "iconRes": ""}, {"id": 1, "name": "", "iconRes": ""}, 7])");
+    EXPECT_THROW(Config::Table(), std::invalid_argument) << "the repeated id comes before the bad row";
 }
 
 TEST_F(Tables, RowsKeepTheirOrderAndAreFoundById) {

@@ -12,6 +12,10 @@ namespace cfg::detail {
 
 using platform::Json;
 
+std::size_t RowCount(const Json& root) {
+    return root.is_structured() ? root.size() : 0;
+}
+
 void ForEachRow(const Json& root, const std::function<void(const Json&)>& read) {
     if (!root.is_structured()) throw SerializationError();
     int number = 0;

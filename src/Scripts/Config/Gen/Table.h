@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <span>
 #include <string>
@@ -15,6 +16,8 @@ namespace cfg {
 class Tables;
 
 namespace detail {
+// The children of the root, which a table may hold.
+std::size_t RowCount(const platform::Json& root);
 // Gives a `SerializationError` the number of the row it came from.
 void ForEachRow(const platform::Json& root, const std::function<void(const platform::Json&)>& read);
 [[noreturn]] void ThrowDuplicateKey(const std::type_info& row, const std::string& key);
@@ -29,12 +32,15 @@ public:
     using Key = decltype(R::Id);
 
     // Throws `SerializationError` for a malformed row and `std::invalid_argument` for a repeated id.
+    // Each row enters the map as soon as it is read, so a repeated id ends the load before any later row.
     explicit Table(const platform::Json& root) {
-        detail::ForEachRow(root, [this](const platform::Json& node) { _dataList.emplace_back(node); });
-        for (const R& row : _dataList) {
+        // Reserved, so that the map can point into the list while it fills.
+        _dataList.reserve(detail::RowCount(root));
+        detail::ForEachRow(root, [this](const platform::Json& node) {
+            const R& row = _dataList.emplace_back(node);
             const bool isNew = _dataMap.emplace(row.Id, &row).second;
             if (!isNew) detail::ThrowDuplicateKey(typeid(R), platform::NumberText::Write(row.Id));
-        }
+        });
     }
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;
