@@ -46,6 +46,8 @@ void AtlasContainer::Reset() {
 }
 
 AtlasContainer::Box AtlasContainer::Push(float width, float height, int index) {
+    // A negative side would pass every fit test and cut pieces that reach beyond the free box.
+    if (!(width >= 0 && height >= 0)) return nullptr;
     const Box free = GetFitFreeBox(width, height);
     if (!free) return nullptr;
     std::erase(mFreeBox, free);

@@ -38,7 +38,8 @@ public:
     // Frees the whole map.
     void Reset();
 
-    // Null when no free box can hold it. A negative index asks for the next unused one.
+    // Null when no free box can hold it, and for a negative side. A negative index asks for the next unused
+    // one.
     Box Push(float width, float height, int index = -1);
     void RemoveBuff(const Box& box);
 

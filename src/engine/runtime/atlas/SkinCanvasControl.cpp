@@ -57,6 +57,8 @@ void SkinCanvasControl::Push(ISkinRender& render, bool isSort) {
     if (m_SkinRenders.contains(&render)) return;
 
     const Vec2 size = UIToAtlasSize(render.ImageSize());
+    // An image turned inside out can have no rectangle, however the texture grows.
+    if (size.x < 0 || size.y < 0) return Log::Error("SkinCanvasControl 图片尺寸为负,无法显示");
     if (const AtlasContainer::Box box = m_AtlasContainer.Push(size.x, size.y)) {
         mSkinCamera->Object().SetActive(true);
         box->Value = &render;

@@ -1,4 +1,6 @@
 #include <any>
+#include <cmath>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -79,6 +81,13 @@ TEST_F(Atlas, AutomaticIndexesPassTheGivenOnesAndABoxIsFreedOnce) {
     atlas.RemoveBuff(first);
     atlas.RemoveBuff(first);
     EXPECT_THAT(FreeRects(), ElementsAre(first->Rect));
+}
+
+TEST_F(Atlas, ABoxWithANegativeSideIsRefusedAndTakesNoSpace) {
+    const std::pair<float, float> sizes[] = {{-10, 50}, {50, -1}, {-1, -1}, {std::nanf(""), 5}};
+    for (const auto& [width, height] : sizes) EXPECT_EQ(atlas.Push(width, height), nullptr) << width;
+    EXPECT_THAT(FreeRects(), ElementsAre(atlas.MapRect()));
+    EXPECT_TRUE(Hold(100, 100));
 }
 
 TEST_F(Atlas, RepackingPutsTheLargestFirstAndEnlargesOnlyWhenAsked) {

@@ -83,6 +83,16 @@ TEST_F(UiModels, AModelThatNeverFitsIsReportedAndTheOthersStillFollowLaterRepack
     ExpectModel(Display.Capture(), *small, kRed);
 }
 
+TEST_F(UiModels, AnImageTurnedInsideOutIsReportedAndTakesNoRoom) {
+    ShowModel("Flipped", {0, 0}, {-300, 500}, "#0000ff")->Mode->SetActive(false);
+    EXPECT_THAT(TakeErrors(), ElementsAre("SkinCanvasControl 图片尺寸为负,无法显示"));
+    const auto shown = ShowModel("Shown", {0, 0}, {1000, 1000}, "#ff0000");
+    Step();
+    EXPECT_THAT(TakeErrors(), ElementsAre());
+    EXPECT_EQ(shown->Raw->Picture->Size(), Vec2(512, 512));
+    ExpectModel(Display.Capture(), *shown, kRed);
+}
+
 TEST_F(UiModels, AModelGoesBackWhenItIsReplacedOrTheImageIsSwitchedOff) {
     const auto render = ShowModel("Only", {0, 0}, {500, 500}, "#ff0000");
     Step();
