@@ -11,7 +11,9 @@ using namespace std::chrono;
 
 struct Calendar {
     std::int64_t _ServerTime = 0;
-    std::int64_t TimeDiff = 0;
+    // Added to the device's Unix clock and not to its local reading, which jumps when summer time
+    // begins or ends.
+    std::int64_t UnixDiff = 0;
     local_days NextDay;
 };
 
@@ -23,11 +25,17 @@ local_days DayAfter(DateTime dateTime) {
     return floor<days>(dateTime) + days(1);
 }
 
+// The device's Unix clock, rounded like a local reading.
+std::int64_t UnixStamp(bool isSecond) {
+    return TimeUtil::ToTimeSpawn(TimeUtil::UnixStartTime + milliseconds(WallClock::UnixMilliseconds()),
+                                 isSecond);
+}
+
 }  // namespace
 
 void TimeUtil::SetServerTime(std::int64_t value) {
     State()._ServerTime = value;
-    State().TimeDiff = value - GetLocalTimeStamp();
+    State().UnixDiff = value - UnixStamp(true);
     SetNextDayToTomorrow();
 }
 
@@ -36,7 +44,7 @@ std::int64_t TimeUtil::ServerTime() {
 }
 
 std::int64_t TimeUtil::TimeDiff() {
-    return State().TimeDiff;
+    return GetTimeStamp() - GetLocalTimeStamp();
 }
 
 local_days TimeUtil::NextDay() {
@@ -48,11 +56,11 @@ void TimeUtil::SetNextDayToTomorrow() {
 }
 
 std::int64_t TimeUtil::GetTimeStamp() {
-    return GetLocalTimeStamp(true) + TimeDiff();
+    return UnixStamp(true) + State().UnixDiff;
 }
 
 std::int64_t TimeUtil::GetTimeStampWM() {
-    return GetLocalTimeStamp(false) + TimeDiff() * 1000;
+    return UnixStamp(false) + State().UnixDiff * 1000;
 }
 
 std::int64_t TimeUtil::ToTimeSpawn(DateTime dateTime, bool isSecond) {

@@ -8,8 +8,9 @@ namespace Game {
 // A date and time of day as the device's clock shows it.
 using DateTime = std::chrono::local_time<std::chrono::milliseconds>;
 
-// The meta-game's calendar. Time stamps are Unix time: the device's clock plus an offset that
-// `SetServerTime` fixes once a run. Days are local days.
+// The meta-game's calendar. Time stamps are Unix time: the device's Unix clock plus an offset that
+// `SetServerTime` fixes once a run, so that they stay true when the time zone changes during the run.
+// Days are local days, in the zone of the moment.
 class TimeUtil {
 public:
     static constexpr DateTime UnixStartTime{};
@@ -17,7 +18,7 @@ public:
     // Declares the present moment, in Unix seconds, and makes tomorrow the `NextDay`.
     static void SetServerTime(std::int64_t value);
     static std::int64_t ServerTime();
-    // The seconds from `GetLocalTimeStamp` to `GetTimeStamp`.
+    // The seconds from `GetLocalTimeStamp` to `GetTimeStamp`; they change with the time zone.
     static std::int64_t TimeDiff();
 
     // The date from which on a day change is due.

@@ -444,5 +444,17 @@ TEST_F(GameClock, StampsAreUnixTimeInAnyZone) {
     EXPECT_EQ(TimeUtil::ToTimeSpawn(TimeUtil::UnixStartTime + 3500ms), 4);
 }
 
+TEST_F(GameClock, SummerTimeMovesNoStamp) {
+    Launch();
+    Data::ChangeEnergy(-1);
+    Play(1);
+    // The local clock jumps an hour ahead while the game runs.
+    WallClock::SetManual(kStart + 1, 9h);
+    Play(1);
+    EXPECT_EQ(TimeUtil::GetTimeStamp(), kStart + 2);
+    EXPECT_EQ(TimeUtil::GetLocalTimeStamp(), kStart + 2 + 9 * kHour);
+    EXPECT_EQ(Record().Energy, 4) << "the skipped hour did not pass";
+}
+
 }  // namespace
 }  // namespace Game
