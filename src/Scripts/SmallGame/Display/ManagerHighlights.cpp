@@ -81,7 +81,8 @@ std::shared_ptr<FingerTrailInfo> Manager::CreateFingerTrial(Vec3 startPos) {
 
 int Manager::GetCurrentDragTowerID() {
     std::shared_ptr<FingerData> finger;
-    if (!m_world.TryGetFirstEntity(finger) || !finger->dragLine) return 0;
+    if (!m_world.TryGetFirstEntity(finger) || !finger->dragLine || !finger->dragLine->info.startTower)
+        return 0;
     return finger->dragLine->info.startTower->ID;
 }
 
