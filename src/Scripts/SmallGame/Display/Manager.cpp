@@ -34,7 +34,10 @@ void SetSpeechBubble(SceneObject& speaker, int info) {
     if (holder) Manager::ClearAllChildren(*holder);
     if (info <= 0) return;
     if (!holder) holder = SceneObject::Create("Speek", speaker);
-    Manager::NewObject(fmt::format("SmallGame/Prefab/Speek/SpeekRoot_{}", info), holder);
+    // The stand-in for a missing bubble goes under the holder as well, so that the next bubble replaces it.
+    const Ref<SceneObject> bubble =
+        Manager::NewObject(fmt::format("SmallGame/Prefab/Speek/SpeekRoot_{}", info), holder);
+    if (bubble->Parent() != holder) bubble->SetParent(holder, Keep::LocalPose);
 }
 
 }  // namespace

@@ -67,6 +67,14 @@ TEST_F(LevelBuilding, PropsTakeTheirPoseAndAReusedDecorationShowsOnlyItsNewBubbl
     ASSERT_EQ(holder->ChildCount(), 1);
     EXPECT_EQ(holder->Child(0).Name(), "SpeekRoot_2");
     EXPECT_EQ(build(0)->ChildCount(), 0);
+
+    // A bubble that the level names but the game lacks is replaced like any other, not left in the scene.
+    const std::size_t topObjects = Scene::Roots().size();
+    ASSERT_EQ(build(9)->ChildCount(), 1);
+    EXPECT_THAT(TakeErrors(), ElementsAre("找不到SmallGame/Prefab/Speek/SpeekRoot_9"));
+    EXPECT_EQ(build(0)->ChildCount(), 0);
+    Step();
+    EXPECT_EQ(Scene::Roots().size(), topObjects);
 }
 
 TEST_F(LevelBuilding, RebuildingALevelMidBattleReusesItsObjectsAndLeavesNothingBehind) {
