@@ -57,6 +57,10 @@ TEST(PriorityLists, SearchesFindRunsOrWhereTheyWouldBegin) {
     EXPECT_FALSE(list.Contains({7, 'a'}));
     list.Sort();
     EXPECT_EQ(Letters(list), "bcea");
+
+    // Out of order through GetList(), a run is measured from its first item onward.
+    list.GetList() = {{0, 'w'}, {1, 'x'}, {0, 'y'}, {0, 'z'}};
+    EXPECT_EQ(list.IndexResult(0), (List::Result{4, 0, true}));
 }
 
 TEST(PriorityLists, WeightsAreOrderedOverTheirWholeRange) {

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <numeric>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -133,7 +132,10 @@ public:
         int near = 0;
         const int first = BinarySearch(fit, SearchType::First, near);
         if (first < 0) return {.Index = near};
-        return {.Count = IndexLastOf(fit) - first + 1, .Index = first, .Suc = true};
+        // The end of the run is sought after its first item, which matters once GetList() has disordered the
+        // items.
+        const int last = BinarySearch(fit, first + 1, Count() - 1, SearchType::Last, near);
+        return {.Count = last < 0 ? 1 : last - first + 1, .Index = first, .Suc = true};
     }
 
     // Looks only among the items of the item's own weight.
@@ -161,7 +163,7 @@ public:
         if (low > high) return -1;
         int found = -1;
         while (low <= high) {
-            const int mid = std::midpoint(low, high);
+            const auto mid = static_cast<int>((std::int64_t{low} + high) / 2);
             const int order = mComparer.GetCompare(weight, mComparer.GetWeight((*this)[mid]));
             if (order == 0) found = mid;
             if (order > 0 || (order == 0 && type == SearchType::Last)) {
