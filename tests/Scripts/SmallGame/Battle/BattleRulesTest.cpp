@@ -282,6 +282,25 @@ TEST_F(Combat, SoldiersFightOneEnemyOfTheirOwnRoadEachTick) {
     EXPECT_THAT(health(), ElementsAre(6, 30, 6, 30, 30));
 }
 
+// The soldiers take their turns in the battle's order, and each fights the first enemy in its road's order.
+// The two orders part when a soldier goes: on the road the last one takes its place, in the battle the last
+// soldier of all, who walks another road.
+TEST_F(Combat, OfTwoInReachOfOneEnemyTheFirstInTheBattlesOrderFights) {
+    Start({{}, {2}, {}});
+    GameEntity& gone = Send(kTough, 1, 1, 2, 0.9f);
+    const GameEntity& first = Send(kTough, 1, 1, 2, 0.5f);
+    const GameEntity& second = Send(kTough, 1, 1, 2, 0.5f);
+    Send(kTough, 1, 1, 3);
+    gone.SetIsDestory(true);
+    Tick();
+
+    const GameEntity& enemy = Send(kTough, 2, 2, 1, 0.5f);
+    Tick();
+    EXPECT_EQ(first.HealCom()->CurHeal, 18);
+    EXPECT_EQ(second.HealCom()->CurHeal, 30);
+    EXPECT_EQ(enemy.HealCom()->CurHeal, 18);
+}
+
 TEST_F(Combat, TheAttackFactorFollowsTheDefendersKind) {
     Start({{}, {2, 3, kTough}, {}});
     const GameEntity& soldier = Send(kFoot, 1, 1, 2);

@@ -394,7 +394,7 @@ TEST_F(RandomBattle, KeepsItsInvariantsAndRepeatsBitForBit) {
     EXPECT_NE(PlayBattle(2), first);
     EXPECT_EQ(PlayBattle(1), first) << "though the pools now hold the components of other battles";
     // The same in every kind of build. A deliberate change of the rules changes it.
-    EXPECT_EQ(first, 5272779245130339510u);
+    EXPECT_EQ(first, 13121890280730045864u);
 }
 
 }  // namespace

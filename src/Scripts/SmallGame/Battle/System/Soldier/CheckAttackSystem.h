@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "Scripts/SmallGame/Battle/System/BaseSystem.h"
@@ -8,9 +10,12 @@
 namespace SmallGame {
 
 // Pairs off the soldiers of different camps that meet on a road, each for at most one duel a tick.
+//
+// The soldiers take their turns in the order of the battle's soldiers, and each fights the first free enemy
+// in reach in the order of its road. Both orders show when three or more meet at once, so both are kept.
 class CheckAttackSystem final : public BaseUpdateSystem {
 public:
-    using BaseUpdateSystem::BaseUpdateSystem;
+    explicit CheckAttackSystem(const std::shared_ptr<IContexHelp>& help);
 
     void Update() override;
 
@@ -28,10 +33,25 @@ private:
         GameEntity* Entity;
     };
 
-    void PairOff(const GameEntitySet& road);
+    // A soldier that may fight in this tick, and the marchers of its road.
+    struct Candidate {
+        GameEntity* Entity;
+        std::size_t Own;
+        std::size_t RoadBegin;
+        std::size_t RoadEnd;
+    };
+
+    // Notes the free soldiers of a road that have an enemy in reach.
+    void Survey(const GameEntitySet& road);
+    void PairOff(const Candidate& candidate);
     void StartDuel(GameEntity& first, GameEntity& second);
 
+    GameGroup& m_group;
+    // The free soldiers of the road being surveyed, in its order.
+    std::vector<Marcher> m_road;
+    // Those of every road where soldiers meet, a run for each road.
     std::vector<Marcher> m_marchers;
+    std::vector<Candidate> m_candidates;
 };
 
 }  // namespace SmallGame
