@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <any>
 
 #include <fmt/format.h>
@@ -5,6 +6,7 @@
 
 #include "engine/resources/bundles/BundleManager.h"
 #include "engine/resources/diagnostics/LoadPercent.h"
+#include "engine/resources/diagnostics/MyLog.h"
 #include "engine/runtime/core/ZefraManager.h"
 #include "engine/runtime/events/EventManager.h"
 #include "engine/runtime/scenes/BaseLoad.h"
@@ -13,6 +15,7 @@
 #include "engine/runtime/timers/Timer_Mix.h"
 #include "platform/core/types/TypeRegistry.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/immediate/Gui.h"
 #include "support/UiDriver.h"
 #include "support/desktop/OffscreenDisplay.h"
 #include "support/engine/PackageTest.h"
@@ -144,8 +147,11 @@ TEST_F(SceneSwitch, ThePackedFirstSwitchUpdatesLoadsAndEntersASceneFromTheServer
                                           if (std::any_cast<LoadType>(objs.at(0)) == LoadType::LT_BeginMask)
                                               Host->Preload->Play();
                                       }});
+    TakeInfos();
+    const platform::Ref<MyLog> log = MyLog::SetLog(MyLog::MyLogType::LT_Normal);
     Scenes().LoadScene(GP_Battle, {Params(1), nullptr, Actions("first"), Params(7)});
     const std::vector<std::string> states = FinishSwitch();
+    const std::vector<std::string> infos = TakeInfos();
 
     EXPECT_THAT(TakeCalls(),
                 ElementsAre("Begin Login 0", "Event 0 to 6", "Action 0 of first", "LoadManager",
@@ -156,9 +162,16 @@ TEST_F(SceneSwitch, ThePackedFirstSwitchUpdatesLoadsAndEntersASceneFromTheServer
                                       "Preloading 95"}));
     EXPECT_EQ(states.back(), "Preloading 100");
     EXPECT_EQ(TextInBundles("greeting"), "hello");
-    EXPECT_THAT(TakeInfos(), IsSupersetOf({HasSubstr("加载资源消耗"), HasSubstr("加载单件管理器"),
-                                           HasSubstr("卸载当前场景消耗"), HasSubstr("切换场景消耗"),
-                                           HasSubstr("预加载消耗"), HasSubstr("加载场景Battle总时间")}));
+    EXPECT_THAT(infos, IsSupersetOf({HasSubstr("加载资源消耗"), HasSubstr("加载单件管理器"),
+                                     HasSubstr("卸载当前场景消耗"), HasSubstr("切换场景消耗"),
+                                     HasSubstr("预加载消耗"), HasSubstr("加载场景Battle总时间")}));
+    // The log window outlives the scenes and has counted every message of the switch.
+    ASSERT_TRUE(log);
+    Step();
+    const auto counted = std::ranges::find_if(
+        platform::Gui::Shown(), [](const platform::Gui::Item& item) { return item.Text.starts_with("("); });
+    ASSERT_NE(counted, platform::Gui::Shown().end());
+    EXPECT_EQ(counted->Text, fmt::format("({:02})", infos.size() + TakeWarnings().size()));
 
     Server.TakeRequests();
     Scenes().LoadScene(GP_Home, {Actions("second"), View("Curtain")});
