@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <limits>
+#include <map>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -268,6 +274,89 @@ TEST_F(ShippedTables, HoldEveryRowThatTheRulesLookUp) {
         EXPECT_THAT(task.TaskAward,
                     ElementsAre(testing::AnyOf(Game::Reward::kGold, Game::Reward::kEnergy), testing::Gt(0)));
     }
+}
+
+// The shipped numbers that shape every battle and every day, beyond what the code looks up.
+TEST_F(ShippedTables, KeepTheBalanceThatTheCampaignIsTunedFor) {
+    Config::Init();
+    cfg::Tables& tables = Config::Table();
+
+    // More roads give more soldiers in all and fewer on each; growing beats a road at the lowest levels only.
+    for (const auto& row : tables.TowerGameTowerAsset().DataList()) {
+        const float perRoad[] = {row.TowerSinglelineNum, row.TowerDoublelineNum / 2,
+                                 row.TowerTriplelineNum / 3};
+        EXPECT_LT(row.TowerSinglelineNum, row.TowerDoublelineNum) << row.Level;
+        EXPECT_LT(row.TowerDoublelineNum, row.TowerTriplelineNum) << row.Level;
+        EXPECT_TRUE(std::ranges::is_sorted(perRoad, std::greater<>())) << row.Level;
+        EXPECT_EQ(0.9f * row.TowerLevelupSpeed > 1.1f * row.TowerSinglelineNum, row.Level <= 4) << row.Level;
+    }
+
+    // Foot, horse, bow and chariot: each beats one kind and loses to one, round the ring.
+    const auto power = [&](int attacker, int defender) {
+        const cfg::tower_game_atkProperty& row = tables.TowerGameAtkAsset().Get(static_cast<float>(attacker));
+        return std::array{row.SoldierAtk1, row.SoldierAtk2, row.SoldierAtk3, row.SoldierAtk4}.at(defender -
+                                                                                                 1);
+    };
+    for (int kind = 1; kind <= 4; ++kind) {
+        std::vector<int> beaten;
+        std::vector<int> beatenBy;
+        for (int other = 1; other <= 4; ++other) {
+            if (power(kind, other) > 1) beaten.push_back(other);
+            if (power(kind, other) < 1) beatenBy.push_back(other);
+        }
+        ASSERT_EQ(beaten.size(), 1U) << kind;
+        ASSERT_EQ(beatenBy.size(), 1U) << kind;
+        EXPECT_LT(power(beaten[0], kind), 1) << kind;
+        EXPECT_NE(beaten[0], beatenBy[0]) << kind;
+    }
+    const auto& soldiers = tables.TowerGameSoldierAsset();
+    for (int kind = 1; kind <= 4; ++kind) {
+        for (int other = kind + 1; other <= 4; ++other) {
+            const auto& a = soldiers.Get(kind);
+            const auto& b = soldiers.Get(other);
+            const float speeds =
+                std::max(a.SoldierSpeed, b.SoldierSpeed) / std::min(a.SoldierSpeed, b.SoldierSpeed);
+            const float sieges = static_cast<float>(std::max(a.SoldierSiegePower, b.SoldierSiegePower)) /
+                                 static_cast<float>(std::min(a.SoldierSiegePower, b.SoldierSiegePower));
+            EXPECT_GE(std::max(speeds, sieges), 1.15f) << kind << " and " << other;
+        }
+    }
+
+    // Five skills of five levels or more, and the wins before the bar opens pay for one, at ten gold a win.
+    int cheapest = std::numeric_limits<int>::max();
+    for (const auto& skill : tables.TowerGameMagicTypeAsset().DataList()) {
+        int levels = 0;
+        for (const auto& level : tables.TowerGameMagicLevelAsset().DataList()) {
+            if (level.TowerMagicId != skill.TowerMagicId) continue;
+            ++levels;
+            if (level.TowerMagicLevel == 1) cheapest = std::min(cheapest, level.TowerMagicGold);
+        }
+        EXPECT_GE(levels, 5) << skill.TowerMagicId;
+    }
+    EXPECT_EQ(tables.TowerGameMagicTypeAsset().DataList().size(), 5U);
+    EXPECT_LE(cheapest, Config::PlayerInitGold() + 10 * Config::SkillUnlockLevel());
+
+    // Every day has the login task and one online-time task, asks for no purchase, and its tasks reach the
+    // last stage even with the skill task among the three that are drawn and left undone.
+    int fixedPoints = 0;
+    std::vector<int> drawnPoints;
+    std::map<cfg::task::EConditionType, int> kinds;
+    for (const auto& task : tables.TbDailyTask().DataList()) {
+        ++kinds[task.TaskConditionType];
+        if (task.RandomTask == 0) {
+            fixedPoints += task.TaskPointAward;
+        } else if (task.TaskConditionType != cfg::task::EConditionType::UpgradeSkill) {
+            drawnPoints.push_back(task.TaskPointAward);
+        }
+        EXPECT_TRUE(task.TaskConditionType != cfg::task::EConditionType::NumberOfLogins ||
+                    task.RandomTask == 0);
+    }
+    EXPECT_EQ(kinds[cfg::task::EConditionType::NumberOfLogins], 1);
+    EXPECT_EQ(kinds[cfg::task::EConditionType::DurationOnline], 1);
+    EXPECT_EQ(kinds.count(cfg::task::EConditionType::BuyItem), 0U);
+    std::ranges::sort(drawnPoints);
+    ASSERT_GE(drawnPoints.size(), 2U);
+    EXPECT_GE(fixedPoints + drawnPoints[0] + drawnPoints[1], Config::TaskRewardStageList().back().Score);
 }
 
 }  // namespace
