@@ -66,5 +66,16 @@ TEST_F(TowerOverlay, FollowsItsTowersWhenTheWindowIsResized) {
     EXPECT_LT(glm::distance(Entry(0).GetComponent<UiRect>()->LocalToScreen({}), top), 0.5f);
 }
 
+TEST_F(TowerOverlay, StopsListeningToTheBattleWhenDestroyed) {
+    Start({{3, 1, kBlue, 5}, {3, 6, kRed, 5}});
+    manager.World().UniqueData<Helper>().infoCanvas->Object().Destroy();
+    Step();
+
+    manager.ChangeTowerLevel(Tower(1).info, 12);
+    Start({{3, 1, kBlue, 5}, {3, 6, kRed, 5}});
+    EXPECT_EQ(manager.TowerInfoChangeEvent.Count(), 0U);
+    EXPECT_EQ(manager.LevelClearEvent.Count(), 0U);
+}
+
 }  // namespace
 }  // namespace SmallGame
