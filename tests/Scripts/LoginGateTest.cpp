@@ -4,9 +4,9 @@
 #include "Scripts/Client.h"
 #include "Scripts/SmallGame/Display/Manager.h"
 #include "Scripts/TapManager.h"
-#include "platform/render/Screen.h"
 #include "platform/scene/Frame.h"
-#include "platform/ui/CanvasStack.h"
+#include "platform/services/LocalAccountService.h"
+#include "platform/services/LocalVideoService.h"
 #include "support/game/GameTest.h"
 
 namespace Game {
@@ -78,12 +78,7 @@ TEST_F(LoginGate, NothingBehindItIsReachedAndTheFirstBattleWaitsForTheTip) {
     UseLevels({Odds::Hopeless});
     Launch();
     const auto& enemy = *Battle().GetTowers().back()->info;
-    const SceneObject& gate = RequireUi("SplashPanel");
-    for (int y = 0; y < Screen::Height(); y += 40) {
-        for (int x = 0; x < Screen::Width(); x += 40) {
-            ASSERT_TRUE(CanvasStack::Get().HitTest(Vec2(x, y)).at(0)->IsWithin(gate)) << x << ", " << y;
-        }
-    }
+    ASSERT_EQ(FindPressPassingBy(RequireUi("SplashPanel")), "");
     Tap("F_Ok");
     StepSeconds(30);
     LogIn();
@@ -105,6 +100,68 @@ TEST_F(LoginGate, TheTokenIsNeverLoggedNotEvenFromAMalformedFile) {
     Relaunch();
     EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("settings.json"), Not(HasSubstr("hunter2")))));
     EXPECT_NE(platform::Frame::ExitCode(), 0);
+}
+
+// The local providers, keeping what the game set them up with.
+struct SetUpVideos : platform::LocalVideoService {
+    void Init(const platform::VideoConfig& config) override {
+        Config = config;
+        LocalVideoService::Init(config);
+    }
+    void LoadRewardVideo(const platform::RewardSlot& slot,
+                         std::shared_ptr<platform::VideoLoadListener> listener) override {
+        Slot = slot;
+        LocalVideoService::LoadRewardVideo(slot, std::move(listener));
+    }
+
+    platform::VideoConfig Config;
+    platform::RewardSlot Slot;
+};
+
+struct SetUpAccounts : platform::LocalAccountService {
+    void Init(const platform::AccountOptions& options,
+              const platform::ComplianceOptions& compliance) override {
+        Options = options;
+        LocalAccountService::Init(options, compliance);
+    }
+
+    platform::AccountOptions Options;
+};
+
+using OutsideServices = GameTest;
+
+TEST_F(OutsideServices, AreSetUpFromTheDataFolderOverTheShippedDefaults) {
+    const auto launch = [this](std::string_view settings) {
+        RestartRuntime();
+        if (!settings.empty()) StoreSettings(settings);
+        auto videos = std::make_unique<SetUpVideos>();
+        auto accounts = std::make_unique<SetUpAccounts>();
+        const std::pair<SetUpVideos&, SetUpAccounts&> told(*videos, *accounts);
+        platform::VideoService::Install(std::move(videos));
+        platform::AccountService::Install(std::move(accounts));
+        Launch();
+        return told;
+    };
+    {
+        const auto [videos, accounts] = launch("");
+        EXPECT_EQ(videos.Config.AppId + videos.Slot.SlotId, "") << "the shipped file holds no id";
+        EXPECT_EQ(accounts.Options.ClientId + accounts.Options.ClientToken, "");
+        EXPECT_EQ(videos.Config.Mediation.Segment.Age, 18);
+    }
+    const auto [videos, accounts] = launch(R"({
+        "Video": {"AppId": "5001", "SlotId": "103", "MediationConfig": "{\"cypher\": 2}",
+                  "Segment": {"UserId": "player-7"}, "SlotExtras": {"key": "value"}},
+        "Account": {"ClientId": "client", "ClientToken": "token"}})");
+    EXPECT_EQ(videos.Config.AppId, "5001");
+    EXPECT_EQ(videos.Config.Mediation.CustomLocalConfig, R"({"cypher": 2})");
+    EXPECT_EQ(videos.Config.Mediation.Segment.UserId, "player-7");
+    EXPECT_EQ(videos.Config.Mediation.Segment.Channel, "sample-channel")
+        << "a field not given keeps its default";
+    EXPECT_EQ(videos.Slot.SlotId, "103");
+    EXPECT_THAT(videos.Slot.Mediation.Extras, ElementsAre(testing::Pair("key", "value")));
+    EXPECT_EQ(videos.Slot.Mediation.ScenarioId, "reward");
+    EXPECT_EQ(accounts.Options.ClientId, "client");
+    EXPECT_EQ(accounts.Options.ClientToken, "token");
 }
 
 }  // namespace

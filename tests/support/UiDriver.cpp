@@ -5,7 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "platform/input/Input.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Frame.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/CanvasStack.h"
@@ -73,6 +76,18 @@ bool IsReachable(std::string_view path) {
 bool IsReachable(const SceneObject& object) {
     const std::vector<Ref<SceneObject>> hits = CanvasStack::Get().HitTest(ScreenCenterOf(object));
     return !hits.empty() && hits.front()->IsWithin(object);
+}
+
+std::string FindPressPassingBy(const SceneObject& object) {
+    constexpr int kSpacing = 40;
+    CanvasStack::Get().UpdateLayout();
+    for (int y = 0; y < Screen::Height(); y += kSpacing) {
+        for (int x = 0; x < Screen::Width(); x += kSpacing) {
+            const std::vector<Ref<SceneObject>> hits = CanvasStack::Get().HitTest(Vec2(x, y));
+            if (hits.empty() || !hits.front()->IsWithin(object)) return fmt::format("{}, {}", x, y);
+        }
+    }
+    return "";
 }
 
 void Tap(std::string_view path) {

@@ -26,6 +26,9 @@ platform::Vec2 ScreenCenterOf(const platform::SceneObject& object);
 // Whether a press on the middle of the object would reach it, and not something that covers it.
 bool IsReachable(std::string_view path);
 bool IsReachable(const platform::SceneObject& object);
+// The first point of a coarse grid over the screen where a press would reach something outside the object,
+// as "x, y"; empty when the object takes every press.
+std::string FindPressPassingBy(const platform::SceneObject& object);
 
 // Presses and releases in the middle of the object; whatever is on top there gets the click.
 void Tap(std::string_view path);

@@ -6,6 +6,7 @@
 
 #include "FrameWork/Runtime/Event/EventManger.h"
 #include "FrameWork/Runtime/UI/UIManager.h"
+#include "Scripts/Client.h"
 #include "Scripts/Data/Data.h"
 #include "Scripts/SmallGame/Display/Panel/Dialog/MoreResourcePanel.h"
 #include "Scripts/SmallGame/Display/Panel/Dialog/SecondPanel.h"
@@ -316,6 +317,43 @@ TEST_F(ConfirmDialog, ItReportsTheAnswerAndBlocksWhatLiesBeneath) {
     EXPECT_FALSE(IsReachable("F_StartBtn"));
     Press("ShopPanel/F_CloseBtn");
     EXPECT_TRUE(IsReachable("F_StartBtn"));
+}
+
+using Dialogs = DialogPanels;
+
+TEST_F(Dialogs, NoneLetsAPressThroughAnywhere) {
+    const auto expectCovering = [](std::string_view dialog) {
+        EXPECT_EQ(FindPressPassingBy(RequireUi(dialog)), "") << dialog;
+    };
+    Open("F_ShopBtn");
+    Press("ShopPanel/F_CloseBtn");
+    for (const auto& [button, dialog] : {std::pair("F_TaskBtn", "TaskPanel"),
+                                         {"F_SignBtn", "SignPanel"},
+                                         {"F_SkillBtn", "SkillPanel"},
+                                         {"F_SettingBtn", "SettingPanel"},
+                                         {"F_ShopBtn", "ShopPanel"},
+                                         {"F_Energy", "MoreResourcePanel"}}) {
+        Press(button);
+        expectCovering(dialog);
+        Press(std::string(dialog) + "/F_CloseBtn");
+    }
+    SecondPanel::ShowPanel({}, "", "", true);
+    StepSeconds(0.5);
+    expectCovering("SecondPanel");
+    Press("SecondPanel/F_ComfirmBtn");
+
+    Press("F_Gold");
+    Press("F_VideoBtn");
+    expectCovering("LocalVideo");
+    WatchVideo();
+
+    Press("F_StartBtn");
+    for (const bool isWin : {false, true}) {
+        Client::Instance()->OnGameOver(isWin);
+        StepSeconds(1);
+        expectCovering("ResultPanel");
+        Press(isWin ? "F_ComfirmBtn" : "F_ReplayBtn");
+    }
 }
 
 }  // namespace
