@@ -71,12 +71,16 @@ TEST_F(WindowTest, MinimisingPausesTheGameUntilTheWindowIsRestored) {
     EXPECT_THAT(m_witness->Calls, ElementsAre("pause", "resume"));
 }
 
-TEST_F(WindowTest, ATerminationSignalEndsTheLoopWithAPause) {
+class StopSignal : public WindowTest, public testing::WithParamInterface<int> {};
+
+TEST_P(StopSignal, EndsTheLoopWithAPause) {
     Window window = Open();
-    Frame::On(FramePhase::Render).Add([] { std::raise(SIGTERM); });
+    Frame::On(FramePhase::Render).Add([] { std::raise(GetParam()); });
     EXPECT_EQ(RunWindowLoop(window), 0);
     EXPECT_THAT(m_witness->Calls, ElementsAre("update", "pause", "quit"));
 }
+
+INSTANTIATE_TEST_SUITE_P(TermAndInt, StopSignal, testing::Values(SIGTERM, SIGINT));
 
 TEST_F(WindowTest, WithoutADisplayItRefusesToRunUnseen) {
     unsetenv("SDL_VIDEODRIVER");
