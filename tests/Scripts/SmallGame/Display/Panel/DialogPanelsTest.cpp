@@ -1,3 +1,4 @@
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -353,6 +354,45 @@ TEST_F(Dialogs, NoneLetsAPressThroughAnywhere) {
         StepSeconds(1);
         expectCovering("ResultPanel");
         Press(isWin ? "F_ComfirmBtn" : "F_ReplayBtn");
+    }
+}
+
+TEST_F(Dialogs, EachOpensOnAnAbsurdRecord) {
+    for (const int absurd : {INT_MIN, -1, 99, INT_MAX}) {
+        SCOPED_TRACE(absurd);
+        RestartRuntime();
+        StoreRecord({.Gold = absurd,
+                     .Diamond = absurd,
+                     .Energy = absurd,
+                     .EnergyTime = absurd,
+                     .Level = 1,
+                     .SuccessCount = absurd,
+                     .FightCount = absurd,
+                     .TodayOnlineTime = absurd,
+                     .TodayAdCount = absurd,
+                     .TodayGoldAdCount = absurd,
+                     .AllAdCount = absurd,
+                     .LastAdTime = absurd,
+                     .RewardLevel = absurd,
+                     .LastSaveTime = absurd,
+                     .SkillData = {{{101, absurd}, {absurd, 1}}},
+                     .TaskData = {{{absurd, absurd, absurd}, {1, absurd, absurd}}, absurd, absurd},
+                     .SignData = {absurd, absurd}});
+        Launch();
+        if (IsShown("F_TapLoginBtn")) LogIn();
+        for (const auto& [button, dialog] : {std::pair("F_TaskBtn", "TaskPanel"),
+                                             {"F_SignBtn", "SignPanel"},
+                                             {"F_SkillBtn", "SkillPanel"},
+                                             {"F_Gold", "MoreResourcePanel"},
+                                             {"F_Energy", "MoreResourcePanel"}}) {
+            Press(button);
+            Press(std::string(dialog) + "/F_CloseBtn");
+        }
+        Press("F_SignBtn");
+        Press("SignPanel/F_Btn");
+        Press("SignPanel/F_CloseBtn");
+        Press("F_StartBtn");
+        StepSeconds(1);
     }
 }
 
