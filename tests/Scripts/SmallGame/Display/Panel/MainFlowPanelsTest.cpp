@@ -9,6 +9,7 @@
 #include "platform/render/Screen.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiRect.h"
+#include "support/ColorMatchers.h"
 #include "support/game/GameTest.h"
 
 namespace Game {
@@ -68,6 +69,23 @@ TEST_F(FloatingTips, RiseAndFadeOneAtATimeAndTakeNoInput) {
     EXPECT_EQ(tip->Alpha(), 0);
     AutoTipPanel::ShowTip("third");
     EXPECT_EQ(TextOf("F_TipTxt"), "third");
+}
+
+TEST_F(FloatingTips, AndRewardsAreDrawnOverAnOpenDialog) {
+    UseDisplay();
+    EnterMenu();
+    Press("F_SignBtn");
+    const Vec2 tipSpot = ScreenCenterOf("F_TipContent");
+    const Vec2 rewardSpot = ScreenCenterOf("SignPanel");
+    const Screenshot before = Capture();
+
+    AutoTipPanel::ShowTip("暂无法获取");
+    AutoTipPanel::ShowReward(Reward{Reward::kGold, 5});
+    StepSeconds(0.5);
+    const Screenshot after = Capture();
+    after.Save("tip-over-dialog");
+    EXPECT_GT(ColorDistance(after.At(tipSpot), before.At(tipSpot)), 0.2f);
+    EXPECT_GT(ColorDistance(after.At(rewardSpot), before.At(rewardSpot)), 0.2f);
 }
 
 TEST_F(FloatingTips, ShowOneItemForEachKnownReward) {
