@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/core/Event.h"
+#include "platform/core/Log.h"
 #include "platform/core/Math.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -76,6 +77,18 @@ TEST(Runtime, SlotsShutDownThenDieInReverseOrderAndStartAfresh) {
 
     const Runtime second;
     EXPECT_EQ(Runtime::FindSlot<Recorder<'A'>>(), nullptr);
+}
+
+TEST(Log, StandardErrorGetsWarningsAndErrorsWithoutMarkupAndInfoOnlyWhenAskedFor) {
+    const Runtime runtime;
+    testing::internal::CaptureStderr();
+    Log::Info("started");
+    Log::Warning("<color=#FF0000>红</color> is low");
+    Log::Exception(std::runtime_error("broken"));
+    Log::SetEchoLevel(LogLevel::Info);
+    Log::Info("<color=#00FF00>all</color> of it");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[warning] 红 is low\n[error] broken\n[info] all of it\n");
 }
 
 TEST(Math, EulerAnglesTurnAboutZThenXThenYAndComeBack) {

@@ -2,7 +2,9 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/core/Time.h"
@@ -40,6 +42,11 @@ class Probe : public Component {
     void OnQuit() override { Note("quit"); }
 };
 
+Routine NoteAfterAFrame(std::string entry) {
+    co_await NextFrame();
+    Runtime::Slot<Script>().Trace += entry + " ";
+}
+
 class SceneTest : public support::RuntimeTest {
 protected:
     static Ref<SceneObject> Make(const std::string& name, Ref<SceneObject> parent = {}) {
@@ -59,6 +66,9 @@ TEST_F(SceneTest, CallbacksRunInTheDocumentedOrder) {
     EXPECT_EQ(TakeTrace(), "a.wake a.enable b.wake b.enable ");
     Step(1, 0.03);
     EXPECT_EQ(TakeTrace(), "a.start b.start a.fixed b.fixed a.update b.update a.late b.late ");
+    a->GetComponent<Probe>()->StartRoutine(NoteAfterAFrame("a.routine"));
+    Step(1, 0);
+    EXPECT_EQ(TakeTrace(), "a.update b.update a.routine a.late b.late ");
 
     a->SetActive(false);
     Step();
@@ -75,6 +85,9 @@ TEST_F(SceneTest, AStallCountsAsAThirdOfASecondOfGameTime) {
     Time::SetScale(2);
     Step(1, 10);
     EXPECT_FLOAT_EQ(Time::Delta(), 2.0f / 3);
+    EXPECT_FLOAT_EQ(Time::UnscaledDelta(), 1.0f / 3);
+    EXPECT_FLOAT_EQ(Time::Now(), 2.0f / 3);
+    EXPECT_FLOAT_EQ(Time::Unscaled(), 1.0f / 3);
     EXPECT_EQ(Time::Real(), 10);
 }
 
@@ -118,6 +131,56 @@ TEST_F(SceneTest, AnObjectThatHidesItselfWhileWakingIsNeverEnabled) {
     a->AddComponent<Probe>();
     Step();
     EXPECT_EQ(TakeTrace(), "a.wake ");
+}
+
+TEST_F(SceneTest, AnObjectIsActiveInTheSceneOnlyWhileEveryAncestorIsActive) {
+    const Ref<SceneObject> top = SceneObject::Create("top");
+    const Ref<SceneObject> middle = SceneObject::Create("middle", top);
+    const Ref<SceneObject> bottom = SceneObject::Create("bottom", middle);
+    const auto activeness = [&] {
+        std::string text;
+        for (const auto& object : {top, middle, bottom})
+            text += fmt::format("{}{} ", object->ActiveSelf() ? 'S' : '-',
+                                object->ActiveInHierarchy() ? 'H' : '-');
+        return text;
+    };
+    EXPECT_EQ(activeness(), "SH SH SH ");
+    middle->SetActive(false);
+    EXPECT_EQ(activeness(), "SH -- S- ");
+    top->SetActive(false);
+    middle->SetActive(true);
+    EXPECT_EQ(activeness(), "-- S- S- ");
+    bottom->SetParent({});
+    EXPECT_EQ(activeness(), "-- S- SH ");
+    EXPECT_TRUE(bottom->AddComponent<Probe>()->IsRunning());
+    bottom->SetParent(middle);
+    EXPECT_FALSE(bottom->GetComponent<Probe>()->IsRunning());
+}
+
+TEST_F(SceneTest, ComponentsAreFoundOnTheObjectBelowItAndAboveItAndHiddenOnesWhenAsked) {
+    const Ref<SceneObject> top = Make("top");
+    const Ref<SceneObject> hidden = Make("hidden", top);
+    const Ref<SceneObject> bottom = Make("bottom", hidden);
+    Make("last", top);
+    hidden->SetActive(false);
+    const auto names = [](const std::vector<Ref<Probe>>& probes) {
+        std::string text;
+        for (const auto& probe : probes) text += probe->Object().Name() + " ";
+        return text;
+    };
+
+    EXPECT_EQ(names(top->GetComponentsInChildren<Probe>()), "top last ");
+    EXPECT_EQ(names(top->GetComponentsInChildren<Probe>(Inactive::Include)), "top hidden bottom last ");
+    EXPECT_EQ(names(hidden->GetComponentsInChildren<Probe>()), "hidden bottom ");
+    EXPECT_EQ(&top->GetComponentInChildren<Probe>()->Object(), top.Get());
+    EXPECT_EQ(&bottom->GetComponentInParent<Probe>()->Object(), bottom.Get());
+
+    bottom->GetComponent<Probe>()->Destroy();
+    Step();
+    EXPECT_EQ(&bottom->GetComponentInParent<Probe>()->Object(), hidden.Get());
+    EXPECT_EQ(bottom->GetComponents<Component>().size(), 0u);
+    EXPECT_EQ(top->Find("hidden/bottom/.."), hidden);
+    EXPECT_FALSE(Scene::Find("hidden"));
 }
 
 TEST_F(SceneTest, WorldTransformsFollowParentsAndSurviveReparenting) {
