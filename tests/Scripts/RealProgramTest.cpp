@@ -32,6 +32,10 @@ using Command = std::vector<std::string>;
 class RealProgram : public GameTest {
 protected:
     Command GameCommand(const Command& environment) const {
+        return ProgramCommand(environment, {"--size", m_windowSize, "--data-dir", m_saves.Path()});
+    }
+
+    static Command ProgramCommand(const Command& environment, const Command& arguments) {
         Command command{"env",
                         "-u",
                         "DISPLAY",
@@ -42,8 +46,8 @@ protected:
                         "SDL_AUDIODRIVER=dummy",
                         "LSAN_OPTIONS=print_suppressions=0"};
         command.insert(command.end(), environment.begin(), environment.end());
-        command.insert(command.end(), {Runtime::ExecutableFolder() / "smallgame", "--size", m_windowSize,
-                                       "--data-dir", m_saves.Path()});
+        command.push_back(Runtime::ExecutableFolder() / "smallgame");
+        command.insert(command.end(), arguments.begin(), arguments.end());
         return command;
     }
 
@@ -68,6 +72,10 @@ protected:
             std::this_thread::sleep_for(pause);
         }
         return true;
+    }
+
+    static bool AwaitLog(const ChildProcess& game, std::string_view text) {
+        return Repeat([] {}, [&] { return game.ErrorOutput().find(text) != std::string::npos; }, 25ms);
     }
 
     // A plan that needs no look at the battle: from the neutral towers, which will be the player's, to the
@@ -153,6 +161,42 @@ TEST_F(RealProgram, SaysWhyItCannotStartAndExitsWithAnError) {
     }
 }
 
+TEST_F(RealProgram, ExplainsItsOptionsAndRefusesWrongOnes) {
+    ChildProcess help(ProgramCommand({}, {"--help"}));
+    EXPECT_EQ(help.Wait(), 0);
+    for (const char* option : {"--data-dir", "--size", "--scene", "--verbose"})
+        EXPECT_THAT(help.Output(), HasSubstr(option));
+
+    const std::pair<Command, std::string> cases[] = {
+        {{"--size", "50x50"}, "--size: expected WxH"},
+        {{"--size", "540"}, "--size: expected WxH"},
+        {{"--colour", "blue"}, "--colour"},
+        {{"--scene", "Nowhere"}, "Scenes/Nowhere"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        Command command = arguments;
+        command.insert(command.end(), {"--data-dir", m_saves.Path()});
+        ChildProcess game(ProgramCommand({"SDL_VIDEODRIVER=offscreen"}, command));
+        EXPECT_NE(game.Wait(), 0) << message;
+        EXPECT_THAT(game.ErrorOutput(), HasSubstr(message));
+    }
+}
+
+TEST_F(RealProgram, KeepsProgressInTheUsersDataFolderUnlessToldOtherwise) {
+    const std::filesystem::path home = m_saves.Path();
+    const std::pair<std::string, std::filesystem::path> cases[] = {
+        {"XDG_DATA_HOME=" + (home / "data").string(), home / "data/smallgame"},
+        {"XDG_DATA_HOME=", home / ".local/share/smallgame"},
+    };
+    for (const auto& [dataHome, folder] : cases) {
+        ChildProcess game(ProgramCommand({"SDL_VIDEODRIVER=offscreen", "HOME=" + home.string(), dataHome},
+                                         {"--size", "100x100", "--verbose"}));
+        ASSERT_TRUE(AwaitLog(game, "Video service start")) << game.ErrorOutput();
+        EXPECT_EQ(game.Terminate(), 0) << game.ErrorOutput();
+        EXPECT_TRUE(std::filesystem::exists(folder / "preferences.json")) << dataHome;
+    }
+}
+
 // A returning player whose disk lets the game down; see preload/FaultyDisk.cpp.
 class FaultyDisk : public RealProgram {
 protected:
@@ -172,10 +216,6 @@ protected:
              "FAULTY_DISK_FAULT=" + fault});
         command.emplace_back("--verbose");
         return command;
-    }
-
-    static bool AwaitLog(const ChildProcess& game, std::string_view text) {
-        return Repeat([] {}, [&] { return game.ErrorOutput().find(text) != std::string::npos; }, 25ms);
     }
 
     // Starts the game and quits it, which makes it save. Returns the exit code.

@@ -71,16 +71,20 @@ TEST_F(WindowTest, MinimisingPausesTheGameUntilTheWindowIsRestored) {
     EXPECT_THAT(m_witness->Calls, ElementsAre("pause", "resume"));
 }
 
-class StopSignal : public WindowTest, public testing::WithParamInterface<int> {};
+// The signal that ends the run, or none for the window's close button.
+class WindowEnd : public WindowTest, public testing::WithParamInterface<int> {};
 
-TEST_P(StopSignal, EndsTheLoopWithAPause) {
+TEST_P(WindowEnd, ClosingOrATerminationSignalEndsTheLoopWithAPause) {
     Window window = Open();
-    Frame::On(FramePhase::Render).Add([] { std::raise(GetParam()); });
+    Frame::On(FramePhase::Render).Add([] {
+        if (GetParam() == 0) return Push({.quit = {.type = SDL_QUIT}});
+        std::raise(GetParam());
+    });
     EXPECT_EQ(RunWindowLoop(window), 0);
     EXPECT_THAT(m_witness->Calls, ElementsAre("update", "pause", "quit"));
 }
 
-INSTANTIATE_TEST_SUITE_P(TermAndInt, StopSignal, testing::Values(SIGTERM, SIGINT));
+INSTANTIATE_TEST_SUITE_P(Signal, WindowEnd, testing::Values(0, SIGTERM, SIGINT));
 
 TEST_F(WindowTest, WithoutADisplayItRefusesToRunUnseen) {
     unsetenv("SDL_VIDEODRIVER");
