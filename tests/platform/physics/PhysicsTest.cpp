@@ -168,5 +168,14 @@ TEST_F(Colliders, AGridMapsCellsToTheirCornersAndBack) {
         EXPECT_EQ(grid->WorldToCell(grid->CellToWorld({i, -i, 0})), Vec3Int(i, -i, 0));
 }
 
+TEST(Plane, ARayMeetsItAheadOrBehindOrNeverWhenParallel) {
+    const Plane floor = Plane::Through({0, 0.05f, 0}, kUp);
+    const Vec3 down = Normalized({0, -1, 1});
+    EXPECT_NEAR(floor.DistanceAlong({{0, 1.05f, 0}, down}).value(), kRoot2, 1e-5);
+    EXPECT_NEAR(floor.DistanceAlong({{0, -0.95f, 0}, down}).value(), -kRoot2, 1e-5);
+    EXPECT_FALSE(floor.DistanceAlong({{0, 1, 0}, kForward}));
+    EXPECT_LT(glm::distance(Ray{{0, 1.05f, 0}, down}.At(kRoot2), Vec3(0, 0.05f, 1)), 1e-5f);
+}
+
 }  // namespace
 }  // namespace platform
