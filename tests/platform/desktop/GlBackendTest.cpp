@@ -135,13 +135,16 @@ TEST_F(GlBackendTest, AMeshShowsItsNewVerticesAndRepeatsItsTexture) {
     EXPECT_THAT(Capture().At({40, 70}), LooksLike(0xff0000));
 }
 
-TEST_F(GlBackendTest, ASpriteStaysSharpWhenEnlargedAndRepeatsWhenTiled) {
+TEST_F(GlBackendTest, ASpriteStaysSharpWhenEnlargedTakesItsTintAndRepeatsWhenTiled) {
     const Ref<SpriteRenderer> flag =
         Spawn<SpriteRenderer>({50, 50, 0}, R"("Sprite": "Flag", "Size": [80, 80])");
     const support::Screenshot stretched = Capture();
     EXPECT_THAT(stretched.At({49, 50}), LooksLike(0xff0000));
     EXPECT_THAT(stretched.At({49, 49}), LooksLike(0x0000ff));
     EXPECT_THAT(stretched.At({50, 50}), LooksLike(0x000000));
+    flag->Tint = {0.5f, 1, 1, 0.5f};
+    EXPECT_THAT(Capture().At({49, 50}), LooksLike(0x400000));
+    flag->Tint = {1, 1, 1, 1};
 
     flag->Tiled = true;
     flag->Scroll = {10, 0};
