@@ -91,7 +91,7 @@ bool FArpgMachine::PlayUpdate(float seconds) {
     const std::shared_ptr<StateTimeEvent> states = mStateTimeEvent;
     // Collected first, so that a state which runs out in this step still counts.
     std::vector<std::string> activeStates;
-    for (const auto& state : states->GetStimeDataList()) activeStates.push_back(state->Group);
+    for (const auto& state : *states->GetStimeDataList()) activeStates.push_back(state->Group);
 
     mIsLock = true;
     const platform::ScopeExit unlock([this] { mIsLock = false; });

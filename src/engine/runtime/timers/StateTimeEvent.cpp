@@ -7,27 +7,29 @@ namespace Kesmer {
 
 void StateTimeEvent::Add(STimeData data) {
     std::shared_ptr<STimeData>& entry = mMapSTimeData[data.key];
-    if (std::ranges::find(mSTimeData, entry) == mSTimeData.end())
-        entry = mSTimeData.emplace_back(std::make_shared<STimeData>());
+    if (std::ranges::find(*mSTimeData, entry) == mSTimeData->end())
+        entry = mSTimeData->emplace_back(std::make_shared<STimeData>());
     *entry = std::move(data);
 }
 
-StateTimeEvent::STimeList StateTimeEvent::GetStimeDataList(const std::string& group) const {
-    STimeList found;
-    std::ranges::copy_if(mSTimeData, std::back_inserter(found),
-                         [&](const auto& entry) { return group.empty() || entry->Group == group; });
+std::shared_ptr<StateTimeEvent::STimeList> StateTimeEvent::GetStimeDataList(const std::string& group) const {
+    if (group.empty()) return mSTimeData;
+    auto found = std::make_shared<STimeList>();
+    std::ranges::copy_if(*mSTimeData, std::back_inserter(*found),
+                         [&](const auto& entry) { return entry->Group == group; });
     return found;
 }
 
 float StateTimeEvent::PlayLogic(float timeDp) {
-    for (std::size_t i = mSTimeData.size(); i-- > 0;) {
+    STimeList& list = *mSTimeData;
+    for (std::size_t i = list.size(); i-- > 0;) {
         // The listener may have shortened the list.
-        if (i >= mSTimeData.size()) continue;
-        const std::shared_ptr<STimeData> entry = mSTimeData[i];
+        if (i >= list.size()) continue;
+        const std::shared_ptr<STimeData> entry = list[i];
         entry->allTime += timeDp;
         entry->time -= timeDp;
         if (entry->time <= 0) mCallEvent(*entry, STimeType::ST_Normal);
-        if (entry->time < 0 && std::erase(mSTimeData, entry) > 0) mMapSTimeData.erase(entry->key);
+        if (entry->time < 0 && std::erase(list, entry) > 0) mMapSTimeData.erase(entry->key);
     }
     return 0;
 }

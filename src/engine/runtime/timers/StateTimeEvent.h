@@ -39,16 +39,16 @@ public:
     // Takes the place of a countdown with the same key.
     void Add(STimeData data);
 
-    // The list itself: a countdown that is taken out of it ends unannounced.
-    STimeList& GetStimeDataList() { return mSTimeData; }
-    // The running countdowns of a group, or all of them for "". Changing one changes the timer.
-    STimeList GetStimeDataList(const std::string& group) const;
+    // For "", the list itself: a countdown that is taken out of it ends unannounced, and one that is put
+    // into it runs. For a group, a new list of its countdowns. Changing a countdown changes the timer.
+    std::shared_ptr<STimeList> GetStimeDataList(const std::string& group = "") const;
 
     float PlayLogic(float timeDp) override;
 
 protected:
     Listener mCallEvent;
-    STimeList mSTimeData;
+    // Shared with the callers of `GetStimeDataList`; never null.
+    std::shared_ptr<STimeList> mSTimeData = std::make_shared<STimeList>();
     std::map<std::string, std::shared_ptr<STimeData>> mMapSTimeData;
 };
 

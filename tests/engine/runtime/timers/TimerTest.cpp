@@ -299,18 +299,25 @@ TEST_F(Timers, ACountdownIsAnnouncedAtZeroAndRemovedBelowIt) {
 
     states.PlayLogic(1);
     EXPECT_EQ(heard, "ra");
-    EXPECT_EQ(states.GetStimeDataList("").size(), 2U);
+    EXPECT_EQ(states.GetStimeDataList("")->size(), 2U);
     states.PlayLogic(1);
     EXPECT_EQ(heard, "raa");
-    EXPECT_THAT(states.GetStimeDataList(StateTimeEvent::DEFAULT), IsEmpty());
-    EXPECT_FLOAT_EQ(states.GetStimeDataList("Renewed").at(0)->allTime, 2);
+    EXPECT_THAT(*states.GetStimeDataList(StateTimeEvent::DEFAULT), IsEmpty());
+    EXPECT_FLOAT_EQ(states.GetStimeDataList("Renewed")->at(0)->allTime, 2);
 
-    states.GetStimeDataList().clear();
+    // A group's list is a copy, and the whole list is the timer's own.
+    states.GetStimeDataList("Renewed")->clear();
+    states.PlayLogic(5);
+    EXPECT_EQ(heard, "raar");
+    const auto live = states.GetStimeDataList("");
+    live->clear();
     states.PlayLogic(9);
-    EXPECT_EQ(heard, "raa");
+    EXPECT_EQ(heard, "raar");
+    live->push_back(std::make_shared<StateTimeEvent::STimeData>(StateTimeEvent::STimeData{.key = "p"}));
     states.Add({.key = "r", .time = 1});
     states.PlayLogic(1);
-    EXPECT_EQ(heard, "raar");
+    EXPECT_EQ(heard, "raarrp");
+    EXPECT_EQ(live->size(), 1U);
 }
 
 Routine Count(int* steps, int frames) {
