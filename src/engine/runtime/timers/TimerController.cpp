@@ -34,8 +34,8 @@ bool Advance(Timer_Coroutine& timer, SteppedRoutine& routine) {
     if (timer.state() == TEvent::EventState::ES_Pause) return true;
     try {
         return routine.Step();
-    } catch (const std::exception& error) {
-        Log::Exception(error);
+    } catch (...) {
+        LogTimerFailure();
         timer.StopTimer();
         return false;
     }

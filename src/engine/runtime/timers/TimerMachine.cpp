@@ -143,6 +143,16 @@ void TimerMachine::CheckPausedTimers() {
     }
 }
 
+void LogTimerFailure() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        Log::Error(std::string("定时器报错:") + error.what());
+    } catch (...) {
+        Log::Error("定时器报错:未知异常");
+    }
+}
+
 TimerMachine::TimerState TimerMachine::_PlayTimer(TimerEvent& timer) {
     if (!timer.IsValid()) {
         timer.StopTimer();
@@ -155,8 +165,8 @@ TimerMachine::TimerState TimerMachine::_PlayTimer(TimerEvent& timer) {
     try {
         wait =
             FEConfigure::mIsLeaker() ? timer.DebugPlayCallBack(mDeltaTime) : timer.PlayCallBack(mDeltaTime);
-    } catch (const std::exception& error) {
-        Log::Error(std::string("定时器报错:") + error.what());
+    } catch (...) {
+        LogTimerFailure();
     }
     if (wait < 0) {
         timer.StopTimer();

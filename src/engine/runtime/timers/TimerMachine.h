@@ -10,6 +10,10 @@
 
 namespace Kesmer {
 
+// Logs the exception being handled as the failure of a timer's callback, whatever was thrown: a callback
+// that throws is stopped, and the other timers of the frame go on.
+void LogTimerFailure();
+
 // Runs timers. Short waits sit in a list that is examined every frame, long ones on a timing wheel, and
 // paused timers in a list of their own. A change of queue is posted as a request and applied when the next
 // frame begins, so callbacks may stop, pause and reset any timer while a queue is being walked.

@@ -109,13 +109,24 @@ TEST_F(Timers, APauseMovesTheDeadlineAndAShortRestWaitsOffTheWheel) {
 }
 
 TEST_F(Timers, AFailingCallbackStopsOnlyItsOwnTimer) {
-    Start(0, 0);
-    const auto failing =
-        Timer_Logic::SetTimer([](Timer_Logic&) -> float { throw std::runtime_error("boom"); }, 0);
-    Step(3);
-    EXPECT_THAT(TakeErrors(), ElementsAre("定时器报错:boom"));
-    EXPECT_FALSE(failing->IsValid());
-    EXPECT_EQ(Calls.size(), 3U);
+    const struct {
+        Timer_Logic::TimerCall Fail;
+        const char* Logged;
+    } kCases[] = {
+        {[](Timer_Logic&) -> float { throw std::runtime_error("boom"); }, "定时器报错:boom"},
+        {[](Timer_Logic&) -> float { throw 7; }, "定时器报错:未知异常"},
+    };
+    for (const auto& each : kCases) {
+        Calls.clear();
+        const auto other = Start(0, 0);
+        // Placed last, so it runs first.
+        const auto failing = Timer_Logic::SetTimer(each.Fail, 0);
+        Step(3);
+        EXPECT_THAT(TakeErrors(), ElementsAre(each.Logged));
+        EXPECT_FALSE(failing->IsValid());
+        EXPECT_EQ(Calls.size(), 3U);
+        other->StopTimer();
+    }
 }
 
 TEST_F(Timers, ASlowCallbackIsLoggedWhileLeaksAreTracked) {
@@ -338,6 +349,11 @@ Routine Throw() {
     throw std::runtime_error("boom");
 }
 
+Routine ThrowAnInt() {
+    co_await NextFrame();
+    throw 7;
+}
+
 class RoutineTimers : public Timers {
 protected:
     std::shared_ptr<Timer_Coroutine> Run(Routine routine, Ref<Component> owner = {}) {
@@ -374,12 +390,14 @@ TEST_F(RoutineTimers, ARunThatIsCutShortEndsWithoutFinishing) {
     Run(Count(&Steps, 100), owner);
     owner->Object().Destroy();
     Run(Throw());
+    Run(ThrowAnInt());
+    Run(Count(&Steps, 3));
     Step(5);
 
-    EXPECT_EQ(Ending, "endendend");
-    EXPECT_EQ(Steps, 3);
+    EXPECT_EQ(Ending, "endendendendfinish end");
+    EXPECT_EQ(Steps, 6);
     EXPECT_THAT(Calls, IsEmpty());
-    EXPECT_THAT(TakeErrors(), ElementsAre("boom"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("定时器报错:boom", "定时器报错:未知异常"));
     EXPECT_THAT(TakeInfos(), ElementsAre("<color=#660000>Hero:实体已删除,但是定时器没有清空....</color>"));
 }
 
