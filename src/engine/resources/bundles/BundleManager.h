@@ -9,6 +9,7 @@
 
 #include <tsl/ordered_map.h>
 
+#include "engine/resources/bundles/AskBundle.h"
 #include "engine/resources/bundles/AssetBundleAndObject.h"
 #include "engine/resources/bundles/BundleConfig.h"
 #include "engine/resources/bundles/InstallRecords.h"
@@ -32,6 +33,16 @@ class FDownloader;
 // Its routines report failure on the tracker they are given; where that may be null, the shared one is used.
 class BundleManager : public ManagerTemplate<BundleManager> {
 public:
+    // The records of the start-up check and of loading, also under the manager's name.
+    using AskType = Kesmer::AskType;
+    using AskBundle = Kesmer::AskBundle;
+    using BundleAskCall = Kesmer::BundleAskCall;
+    using AskState = Kesmer::AskState;
+    using AskResult = Kesmer::AskResult;
+    using BackStreamDown = Kesmer::BackStreamDown;
+    using AssetBundleAndObject = Kesmer::AssetBundleAndObject;
+    using ZefraApp = Kesmer::ZefraApp;
+    using DynamicDown = Kesmer::DynamicDown;
     using BundleFileData = BundleConfig::BundleFileData;
     // The assets of one folder by name.
     using FolderMap = tsl::ordered_map<std::string, std::shared_ptr<AssetBundleAndObject>>;

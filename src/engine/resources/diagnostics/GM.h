@@ -12,6 +12,9 @@ namespace Kesmer {
 // and the command may be in any letter case, and the arguments keep theirs.
 class GM {
 public:
+    using GMCommand = Kesmer::GMCommand;
+    using GMFunAction = Kesmer::GMFunAction;
+
     enum class GMResult {
         // Not a command line.
         GM_None,

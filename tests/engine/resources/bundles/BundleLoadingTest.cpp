@@ -61,7 +61,8 @@ TEST_F(BundleLoading, LoadsTheMatchingFoldersAndFindsAssetsByPathOrGatheredName)
         EXPECT_EQ(TextInBundles(absent), "<none>");
     EXPECT_EQ(Manager().GetAssetObject<platform::Template>("ui/main"), nullptr);
 
-    const auto bundle = Manager().GetAssetBundleData("ui/main")->assetBundle;
+    const std::shared_ptr<BundleManager::AssetBundleAndObject> main = Manager().GetAssetBundleData("ui/main");
+    const auto bundle = main->assetBundle;
     Finish(Manager().LoadAssetBundles("", nullptr));
     EXPECT_EQ(Manager().GetAssetBundleData("ui/other")->assetBundle, bundle);
     EXPECT_FALSE(Manager().IsLoad("ui/late"));

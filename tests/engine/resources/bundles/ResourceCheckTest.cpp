@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "engine/resources/bundles/AskBundle.h"
 #include "engine/resources/bundles/BundleManager.h"
 #include "engine/resources/diagnostics/LoadPercent.h"
 #include "engine/runtime/timers/Timer_Coroutine.h"
@@ -51,7 +50,7 @@ protected:
 
     // Notes each ask as "Micro/Start 1 -", with the versions of its two configurations.
     void Answer(const std::shared_ptr<StreamConfig>& last, const std::shared_ptr<StreamConfig>& next,
-                const std::shared_ptr<AskBundle>& ask) {
+                const std::shared_ptr<BundleManager::AskBundle>& ask) {
         const auto version = [](const auto& config) {
             return config ? std::to_string(config->versionId) : "-";
         };
@@ -61,14 +60,17 @@ protected:
         m_asks.push_back(fmt::format("{} {} {}", name, version(last), version(next)));
         m_lastAsk = ask;
         if (ask->data) m_background = ask->data;
-        const AskResult usual = ask->a_state == AskState::Error ? AskResult::Jump : AskResult::Continue;
+        using State = BundleManager::AskState;
+        using Result = BundleManager::AskResult;
+        const Result usual = ask->a_state == State::Error ? Result::Jump : Result::Continue;
         ask->SetTag(m_answers.contains(name) ? m_answers[name] : usual);
     }
 
     platform::RoutineHandle StartCheck() {
         m_asks.clear();
         m_tracker = std::make_shared<LoadPercent>();
-        return Start(Manager().CopyStreamingAsset(m_tracker, std::bind_front(&StartUpCheck::Answer, this)));
+        const BundleManager::BundleAskCall answer = std::bind_front(&StartUpCheck::Answer, this);
+        return Start(Manager().CopyStreamingAsset(m_tracker, answer));
     }
 
     void Check() { Finish(StartCheck().Join()); }
@@ -95,7 +97,7 @@ protected:
         return TextInBundles(pathName);
     }
 
-    static ZefraApp Launches() {
+    static BundleManager::ZefraApp Launches() {
         ZefraApp record;
         record.ReadFile();
         return record;
@@ -106,7 +108,7 @@ protected:
     std::map<std::string, AskResult> m_answers;
     std::vector<std::string> m_asks;
     std::shared_ptr<AskBundle> m_lastAsk;
-    std::shared_ptr<BackStreamDown> m_background;
+    std::shared_ptr<BundleManager::BackStreamDown> m_background;
     std::shared_ptr<LoadPercent> m_tracker;
 };
 
@@ -161,7 +163,7 @@ TEST_F(StartUpCheck, ANewPackageOverAnOldOneClearsTheBundles) {
     Publish(PackageOf(2));
     Check();
     WriteFile(DataFolder() / "FAssetbundle/left over", "old");
-    DynamicDown downloads;
+    BundleManager::DynamicDown downloads;
     downloads.DownFiles = {"old"};
     downloads.SaveFile();
 

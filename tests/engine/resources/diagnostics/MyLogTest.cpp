@@ -220,7 +220,8 @@ TEST_F(LogWindow, RunsListsAndRepeatsTheHostsCommands) {
 TEST_F(LogWindow, OnlyALineWithThePrefixAndAKnownKeySucceeds) {
     using enum GM::GMResult;
     MyLog::SetLog(Mode::LT_Hide);
-    GM::RegisterGM("empty", nullptr, "");
+    const GM::GMFunAction registerGM = &GM::RegisterGM;
+    registerGM("empty", nullptr, "");
     const std::tuple<const char*, int, GM::GMResult> cases[] = {
         {"gm/", 99, GM_None},        {"#log", 99, GM_None},     {"gm/#log", 7, GM_None},
         {"gm/unknown", 99, GM_Fail}, {"gm/empty", 99, GM_Fail}, {"gm/日志", 6, GM_Fail},
