@@ -44,6 +44,8 @@ public:
     // and throws `SerializeError` for a malformed one.
     void SetBytes(std::string_view bytes);
     const std::string& GetBytes() const { return mBytes; }
+    // The whole text of an `OT_Txt` handle.
+    const std::string& GetText() const { return mContext; }
 
 protected:
     bool Init() override;

@@ -9,6 +9,8 @@
 
 namespace Kesmer {
 
+class FSaveHandle;
+
 // The contents of a ".fcsm" file, which is this record in the serializer's text format. Reading drops every
 // space, so no name or value in the file can hold one.
 struct FSMSaveObject {
@@ -27,8 +29,9 @@ struct FSMSaveObject {
 
     static void Describe(platform::TypeBuilder<FSMSaveObject>& type);
 
-    // Adds the file's nodes and conditions to the maps. Null when there is no file to read; throws
-    // `std::runtime_error` for a malformed one or an unknown class.
+    // Adds the file's nodes and conditions to the maps. Null, with a notice in the log and nothing added,
+    // for a file that is missing or cannot be read as one record; throws `std::runtime_error` for one that
+    // names an unknown class.
     static std::shared_ptr<FSMSaveObject> Load(const std::string& path, NodeMap& nodes,
                                                ConditionMap& conditions,
                                                FFilePath pathType = FFilePath::FP_Relative);
@@ -38,6 +41,10 @@ struct FSMSaveObject {
     std::string HeadName;
     // May be empty.
     std::string KernalName;
+
+private:
+    static std::shared_ptr<FSMSaveObject> Read(const FSaveHandle& file, NodeMap& nodes,
+                                               ConditionMap& conditions);
 };
 
 }  // namespace Kesmer

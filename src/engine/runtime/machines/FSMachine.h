@@ -23,8 +23,9 @@ enum class FCSMNodeState { Init, Start, Update, Complete };
 // node's first condition that holds, through any switch nodes, to the next state. `totalTime` and
 // `frequency` tell how long, and for how many steps, the machine has been in its current node.
 //
-// A file that names an unknown class or node, and a step that goes round in switch nodes, log an error and
-// stop the machine.
+// A file that is missing or cannot be read as one record gives a machine without nodes: it is set up, its
+// kernel is started, and then it stops. A file that names an unknown class or node, and a step that goes
+// round in switch nodes, log an error and stop the machine.
 class FSMachine : public TimerEvent {
 public:
     using NodeCallBack = platform::Delegate<FCSMNodeState, FSMNode&>;

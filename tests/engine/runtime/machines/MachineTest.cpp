@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <optional>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -5,6 +7,7 @@
 #include "engine/runtime/items/FCUniversalPanel.h"
 #include "engine/runtime/machines/FArpgMachine.h"
 #include "engine/runtime/machines/FCSMObject.h"
+#include "platform/core/text/Ascii.h"
 #include "platform/core/types/TypeRegistry.h"
 #include "platform/storage/Files.h"
 #include "support/engine/EngineTest.h"
@@ -15,6 +18,7 @@ using namespace Kesmer;
 using namespace platform;
 using testing::ElementsAre;
 using testing::HasSubstr;
+namespace fs = std::filesystem;
 
 // The classes that tests/data/engine/machines/guard.fcsm names.
 struct Mind : FCSMKernel {
@@ -121,7 +125,34 @@ TEST_F(FileMachines, ACycleOfSwitchNodesStopsTheMachine) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Alarmed")));
 }
 
-TEST_F(FileMachines, AnUnknownNameIsAnErrorAndAMissingFileANotice) {
+TEST_F(FileMachines, AFileThatCannotBeReadGivesAMachineWithoutNodesThatIsSetUpAndStopped) {
+    const std::string sound = platform::ReadFile(TestData("engine/machines/guard.fcsm"));
+    Host->EditorFolder = DataFolder();
+    // Packed files are found by their names in lower case.
+    fs::create_directories(DataFolder() / "folder.fcsm");
+    const std::pair<std::string, std::optional<std::string>> kFiles[] = {
+        {"Missing", std::nullopt},
+        {"Folder", std::nullopt},
+        {"Empty", ""},
+        {"Garbage", "garbage{{{"},
+        {"Binary", std::string("\0\x01\xfe\xff\x80{\0}", 8)},
+        {"Truncated", sound.substr(0, sound.size() / 2)},
+        {"Trailing", sound + "{HeadName={Flee}}"},
+    };
+    for (const auto& [name, text] : kFiles) {
+        SCOPED_TRACE(name);
+        if (text) support::WriteFile(DataFolder() / (ToLower(name) + ".fcsm"), *text);
+        const auto mind = std::make_shared<Mind>();
+        const auto machine = FSMachine::Create(
+            name, [&](FSMachine::FSMTool& tool) { tool.SetKernel(mind); }, name == "Empty" ? "" : "Idle");
+        Step();
+        EXPECT_EQ(mind->Trace, "mind ");
+        EXPECT_FALSE(machine->IsValid() || machine->StateNode());
+        EXPECT_THAT(TakeInfos(), ElementsAre(name + ".fcsmFCSM文件加载失败"));
+    }
+}
+
+TEST_F(FileMachines, AnUnknownNameIsAnError) {
     const std::string sound = platform::ReadFile(TestData("engine/machines/guard.fcsm"));
     Host->EditorFolder = DataFolder();
     const std::pair<std::string, std::string> kMistakes[] = {
@@ -138,9 +169,6 @@ TEST_F(FileMachines, AnUnknownNameIsAnErrorAndAMissingFileANotice) {
         EXPECT_FALSE(machine->IsValid() || machine->StateNode()) << field;
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(name)));
     }
-
-    EXPECT_FALSE(FSMachine::Create("Missing", {}, "Idle")->IsValid());
-    EXPECT_THAT(TakeInfos(), ElementsAre("Missing.fcsmFCSM文件加载失败"));
 }
 
 class ActionChains : public support::EngineTest {
