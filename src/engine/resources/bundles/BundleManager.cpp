@@ -36,13 +36,6 @@ std::string_view EnumName(Enum value) {
     return {};
 }
 
-std::string BundleNameOf(const std::string& fileName) {
-    const std::size_t word = fileName.find("FAssetbundle");
-    if (word == std::string::npos) return fileName;
-    return fileName.substr(
-        std::min(word + std::string_view(PackageFiles::kBundleFolder).size(), fileName.size()));
-}
-
 std::string InUpdateFolder(std::string address) {
     for (std::size_t at = 0; (at = address.find(kOnDemandFolder, at)) != std::string::npos;) {
         address.replace(at, kOnDemandFolder.size(), kUpdateFolder);
@@ -68,15 +61,14 @@ void BundleManager::DefalutBundleAskCall(std::shared_ptr<StreamConfig>, std::sha
 }
 
 std::vector<std::string> BundleManager::UpdateNetConfig(LoadPercent* tracker) {
-    const auto config = PackageFiles::Read<NetFileConfig>(PackageFiles::kNetList);
+    const auto config = PackageFiles::Read<NetFileConfig>(PackageFiles::kNetList, tracker);
     if (!config || !mBundleConfig || mBundleConfig->versionId >= config->VersionId) return {};
 
     mNetConfig = config;
     std::vector<std::string> outdated;
     for (const NormalFile& file : config->StreamFiles) {
-        const std::string name = BundleNameOf(file.fileName);
+        const std::string name = PackageFiles::BundleNameOf(file.fileName);
         const std::string md5 = GetFileMd5(file.fileName);
-        if (!PackageFiles::Check(name, md5, tracker)) continue;
         if (PackageFiles::HasDigest(IntellectOutPath() + name, md5)) {
             mBundleConfig->SetNetFile(name);
         } else {
@@ -109,10 +101,14 @@ const std::string& BundleManager::IntellectUrl() {
 
 Routine BundleManager::BundleNetworkDown(std::string bundleName, std::shared_ptr<LoadPercent> percent,
                                          int timeOut, bool isUpdate, bool isMd5) {
+    if (!PackageFiles::Check(bundleName, "", percent.get())) co_return;
+    co_await FetchOnDemand(std::move(bundleName), std::move(percent), timeOut, isUpdate, isMd5);
+}
+
+Routine BundleManager::FetchOnDemand(std::string bundleName, std::shared_ptr<LoadPercent> percent,
+                                     int timeOut, bool isUpdate, bool isMd5) {
     co_await mLockDownFiles.WaitUntilFree(bundleName);
     const std::string md5 = GetFileMd5(PackageFiles::kBundleFolder + bundleName);
-    if (!PackageFiles::Check(bundleName, md5, percent.get())) co_return;
-
     const NameLocks::Hold hold(mLockDownFiles, bundleName);
     try {
         if (PackageFiles::HasDigest(IntellectOutPath() + bundleName, md5)) {
@@ -159,7 +155,10 @@ Routine BundleManager::Download(std::string bundleName, std::string md5, std::sh
 }
 
 bool BundleManager::CheckAndCopyFile(const std::string& bundleName, const std::string& md5) {
-    if (!PackageFiles::Check(bundleName, md5, nullptr)) return false;
+    return PackageFiles::Check(bundleName, md5, nullptr) && IsInstalled(bundleName, md5);
+}
+
+bool BundleManager::IsInstalled(const std::string& bundleName, const std::string& md5) {
     const std::string target = IntellectOutPath() + bundleName;
     bool isPresent = false;
     Log::Guard([&] {

@@ -124,6 +124,9 @@ public:
         return entry ? entry->GetObject<T>() : nullptr;
     }
 
+    // The two operations below take a bundle name from the host, and so check it; the names of the
+    // configurations were checked as they were decoded, and the manager's own calls skip the check.
+    //
     // Fetches an on-demand bundle unless it is here with its digest. `timeOut` counts only above 0,
     // `isUpdate` asks the server's update folder, and `isMd5` makes the download resumable.
     platform::Routine BundleNetworkDown(std::string bundleName, std::shared_ptr<LoadPercent> percent,
@@ -145,7 +148,7 @@ private:
         bool DownloadsOnDemand = false;
     };
 
-    platform::Routine LoadManifest();
+    platform::Routine LoadManifest(std::shared_ptr<LoadPercent> tracker);
     platform::Routine LoadFolders(std::string path, std::shared_ptr<LoadPercent> tracker);
     platform::Routine LoadFolder(std::string path, std::shared_ptr<LoadPercent> progress,
                                  LoadOptions options);
@@ -154,6 +157,9 @@ private:
     platform::Routine EnsureLoaded(std::string name, bool isDependency, LoadOptions options);
     platform::Task<std::shared_ptr<platform::AssetBundle>> LoadFromCache(std::string name, bool isAsy);
     void ForgetFailedLoad(const std::string& name);
+    platform::Routine FetchOnDemand(std::string bundleName, std::shared_ptr<LoadPercent> percent, int timeOut,
+                                    bool isUpdate, bool isMd5);
+    bool IsInstalled(const std::string& bundleName, const std::string& md5);
     bool InstallIfStaged(const std::string& bundleName, const std::string& md5);
     platform::Routine Download(std::string bundleName, std::string md5, std::shared_ptr<LoadPercent> percent,
                                int timeOut, bool isUpdate, bool isMd5);

@@ -43,17 +43,20 @@ void AddTo(Timer_Mix& batch, Routine routine) {
 
 Routine BundleManager::LoadAssetBundles(std::string path, std::shared_ptr<LoadPercent> loadPercent) {
     if (!loadPercent) loadPercent = LoadPercent::GetNonePrecent();
-    if (mBundleConfig && !mAssetBundleManifest) co_await LoadManifest();
+    if (mBundleConfig && !mAssetBundleManifest) co_await LoadManifest(loadPercent);
     if (mBundleConfig && !IsLoad(path)) co_await LoadFolders(ToLower(path), loadPercent);
     loadPercent->Over("", 0, "");
     co_await NextFrame();
 }
 
-Routine BundleManager::LoadManifest() {
+Routine BundleManager::LoadManifest(std::shared_ptr<LoadPercent> tracker) {
     auto load = AssetBundle::LoadFromFile(BundleConfig::Persistent_Path() + PackageFiles::kManifestBundle);
     const std::shared_ptr<AssetBundle> bundle = co_await load;
     if (!bundle) co_return;
     Log::Guard([&] { mAssetBundleManifest = bundle->LoadAsset<AssetBundleManifest>("AssetBundleManifest"); });
+    // Its bundle names are those of a configuration.
+    if (mAssetBundleManifest && !PackageFiles::IsSound(*mAssetBundleManifest, tracker.get()))
+        mAssetBundleManifest = nullptr;
 }
 
 Routine BundleManager::LoadFolders(std::string path, std::shared_ptr<LoadPercent> tracker) {
@@ -152,10 +155,6 @@ Routine BundleManager::LoadInTurn(BundleFileData bfd, std::shared_ptr<FolderMap>
 Routine BundleManager::EnsureLoaded(std::string name, bool isDependency, LoadOptions options) {
     co_await mLcokLoadingFiles.WaitUntilFree(name);
     if (mAssetBundles.contains(name)) co_return;
-    if (!PackageFiles::Check(name, "", options.Tracker.get())) {
-        mAssetBundles[name] = nullptr;
-        co_return;
-    }
 
     const NameLocks::Hold hold(mLcokLoadingFiles, name);
     auto cached = LoadFromCache(name, options.DownloadsOnDemand);
@@ -174,7 +173,7 @@ Routine BundleManager::EnsureLoaded(std::string name, bool isDependency, LoadOpt
 Task<std::shared_ptr<AssetBundle>> BundleManager::LoadFromCache(std::string name, bool isAsy) {
     const LoadType type = mBundleConfig->GetLoadType(name);
     if (type == LoadType::Stream || (type == LoadType::Net && !isAsy)) co_return nullptr;
-    if (type != LoadType::Cache) co_await BundleNetworkDown(name, nullptr, -1, false, false);
+    if (type != LoadType::Cache) co_await FetchOnDemand(name, nullptr, -1, false, false);
     if (type == LoadType::Net) mBundleConfig->SetCachePackFile(name, LoadType::Cache);
 
     const std::string file = ZefraManager::NOFILEASSETBUNDLE() + "/" + name;

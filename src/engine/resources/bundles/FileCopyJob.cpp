@@ -40,14 +40,6 @@ bool IsCopied(const NormalFile& file) {
     return file.FileType >= NormalFile::kArchive;
 }
 
-bool HasSoundNames(const StreamConfig& config, LoadPercent& tracker) {
-    for (const NormalFile& file : config.fileDatas) {
-        if (!PackageFiles::Check(file.path, "", &tracker)) return false;
-        if (!PackageFiles::Check(file.fileName, file.md5, &tracker)) return false;
-    }
-    return true;
-}
-
 void ConcludeBatch(LoadPercent& tracker, const std::optional<std::string>& bytes) {
     try {
         if (tracker.ErrorNum() == 0 && bytes) {
@@ -88,13 +80,11 @@ Routine FileCopyJob::_UpdateBundle(CopyOrder order, std::optional<std::string> b
     order.loadPercent->SetTimece(std::ssize(files));
 
     const auto batch = std::make_shared<Timer_Mix>(BundleManager::instance().MaxThread);
-    if (HasSoundNames(*order.bundleData, *order.loadPercent)) {
-        // Two jobs for a file that is listed twice would share its staging file.
-        std::set<std::string> taken;
-        for (const NormalFile& file : files) {
-            if (!IsCopied(file) || !taken.insert(file.fileName).second) continue;
-            batch->AddTimer(std::make_shared<Timer_Coroutine>(_CopyFileResoures(file, order)));
-        }
+    // Two jobs for a file that is listed twice would share its staging file.
+    std::set<std::string> taken;
+    for (const NormalFile& file : files) {
+        if (!IsCopied(file) || !taken.insert(file.fileName).second) continue;
+        batch->AddTimer(std::make_shared<Timer_Coroutine>(_CopyFileResoures(file, order)));
     }
     co_await batch->WaitPlay();
     ConcludeBatch(*order.loadPercent, bytes);

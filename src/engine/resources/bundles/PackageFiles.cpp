@@ -1,10 +1,15 @@
 #include "engine/resources/bundles/PackageFiles.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
+#include "engine/resources/bundles/BundleConfig.h"
+#include "engine/resources/bundles/StreamConfig.h"
 #include "engine/resources/diagnostics/LoadPercent.h"
 #include "engine/resources/files/FSaveHandle.h"
 #include "engine/runtime/core/ZefraManager.h"
+#include "platform/bundles/AssetBundleManifest.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Files.h"
 
@@ -33,6 +38,59 @@ bool PackageFiles::Check(const std::string& name, const std::string& md5, LoadPe
     return true;
 }
 
+std::string PackageFiles::BundleNameOf(const std::string& fileName) {
+    const std::size_t word = fileName.find("FAssetbundle");
+    if (word == std::string::npos) return fileName;
+    return fileName.substr(std::min(word + std::string_view(kBundleFolder).size(), fileName.size()));
+}
+
+bool PackageFiles::IsSound(const StreamConfig& config, LoadPercent* tracker) {
+    const auto isSound = [tracker](const NormalFile& file) {
+        return Check(file.path, "", tracker) && Check(file.fileName, file.md5, tracker);
+    };
+    const auto isName = [tracker](const std::string& name) { return Check(name, "", tracker); };
+    const auto isBigName = [tracker](const BigNetConfig::FileData& file) {
+        return Check(file.fileName, "", tracker);
+    };
+    return Check(kMicroArchive, config.microMD5, tracker) && std::ranges::all_of(config.fileDatas, isSound) &&
+           std::ranges::all_of(config.microsFiles, isName) &&
+           (!config.NetConfig || IsSound(*config.NetConfig, tracker)) &&
+           (!config.BigNetConfig || std::ranges::all_of(config.BigNetConfig->Files, isBigName));
+}
+
+bool PackageFiles::IsSound(const NetFileConfig& config, LoadPercent* tracker) {
+    // A listed file is fetched under its whole name and kept under its bundle name.
+    const auto isSound = [tracker](const NormalFile& file) {
+        return Check(file.path, "", tracker) && Check(file.fileName, file.md5, tracker) &&
+               Check(BundleNameOf(file.fileName), "", tracker);
+    };
+    const auto isName = [tracker](const std::string& name) { return Check(name, "", tracker); };
+    return std::ranges::all_of(config.Files, isName) && std::ranges::all_of(config.StreamFiles, isSound);
+}
+
+// Its stored legacy list is not checked: it is dropped as the map is taken up.
+bool PackageFiles::IsSound(const BundleConfig& config, LoadPercent* tracker) {
+    for (const auto& [path, folder] : config.pathBundles) {
+        for (const auto& [name, asset] : folder.fileBundles) {
+            if (!Check(asset.bundleFile, "", tracker)) return false;
+        }
+    }
+    return true;
+}
+
+bool PackageFiles::IsSound(const LegacyPackFile& config, LoadPercent* tracker) {
+    const auto isName = [tracker](const auto& entry) { return Check(entry.first, "", tracker); };
+    return std::ranges::all_of(config.Bundles, isName) && std::ranges::all_of(config.Files, isName);
+}
+
+bool PackageFiles::IsSound(const AssetBundleManifest& manifest, LoadPercent* tracker) {
+    const auto isName = [tracker](const std::string& name) { return Check(name, "", tracker); };
+    for (const auto& [bundle, dependencies] : manifest.Dependencies) {
+        if (!isName(bundle) || !std::ranges::all_of(dependencies, isName)) return false;
+    }
+    return true;
+}
+
 void PackageFiles::Report(const std::string& error, LoadPercent* tracker) {
     Log::Error(error);
     if (tracker) tracker->SetError(error);
@@ -54,6 +112,18 @@ bool PackageFiles::ReadInto(ObjectRef record, const std::string& fileName) {
         return handle.IsLoad();
     } catch (const SerializeError& error) {
         Log::Error(fileName + ":文件加载失败:" + error.what());
+        return false;
+    }
+}
+
+bool PackageFiles::DecodeInto(ObjectRef record, std::string_view bytes, const std::string& source) {
+    try {
+        FSaveHandle container = FSaveHandle::Create("", FFilePath::FP_Cache, FOpenType::OT_Write);
+        container.SetBytes(bytes);
+        container.FromObject(record);
+        return true;
+    } catch (const SerializeError& error) {
+        Log::Error(source + ":文件加载失败:" + error.what());
         return false;
     }
 }

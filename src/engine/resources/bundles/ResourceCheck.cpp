@@ -85,17 +85,10 @@ Routine ResourceCheck::Run() {
     co_await NextFrame();
 }
 
-ResourceCheck::Fetched ResourceCheck::Decode(const HttpRequest& request) {
-    try {
-        FSaveHandle container = FSaveHandle::Create("", FFilePath::FP_Cache, FOpenType::OT_Write);
-        container.SetBytes(request.Body());
-        const auto config = std::make_shared<StreamConfig>();
-        container.FromObject(config);
-        return {config, request.Body()};
-    } catch (const SerializeError& error) {
-        Log::Error(request.Url() + ":文件加载失败:" + error.what());
-        return {};
-    }
+ResourceCheck::Fetched ResourceCheck::Decode(const HttpRequest& request) const {
+    auto config = PackageFiles::Decode<StreamConfig>(request.Body(), request.Url(), m_tracker.get());
+    if (!config) return {};
+    return {std::move(config), request.Body()};
 }
 
 Task<bool> ResourceCheck::Ask(AskType type, AskState state, std::shared_ptr<StreamConfig> lastConfig,
@@ -116,7 +109,7 @@ Routine ResourceCheck::ReadShipped() {
 }
 
 void ResourceCheck::ReadLocal() {
-    m_local = PackageFiles::Read<StreamConfig>(PackageFiles::kLocalConfig);
+    m_local = PackageFiles::Read<StreamConfig>(PackageFiles::kLocalConfig, m_tracker.get());
     if (!m_local || m_local->versionId >= m_shipped.Config->versionId) return;
 
     Log::Info("替换安装,为新包,清空缓存");
@@ -267,14 +260,16 @@ Routine ResourceCheck::HotUpdate() {
 }
 
 void ResourceCheck::ReadBundleMap() {
-    const auto map = m_manager.mBundleConfig = PackageFiles::Read<BundleConfig>(PackageFiles::kBundleMap);
+    const auto map = m_manager.mBundleConfig =
+        PackageFiles::Read<BundleConfig>(PackageFiles::kBundleMap, m_tracker.get());
     if (!map) {
         Log::Info("MyAssetbundleConfig<color=#660000>文件加载失败,只能运行不打包模式</color>");
         return;
     }
     const StreamConfig& shipped = *m_shipped.Config;
     const bool isUpdated = shipped.versionId < map->versionId;
-    map->legacyPackFile = isUpdated ? PackageFiles::Read<LegacyPackFile>(PackageFiles::kLegacyList) : nullptr;
+    map->legacyPackFile =
+        isUpdated ? PackageFiles::Read<LegacyPackFile>(PackageFiles::kLegacyList, m_tracker.get()) : nullptr;
     for (const std::string& name : shipped.microsFiles) {
         if (!map->legacyPackFile) map->legacyPackFile = std::make_shared<LegacyPackFile>();
         map->legacyPackFile->Bundles[name] = 0;
@@ -298,10 +293,11 @@ void ResourceCheck::FindOnDemandBundles() {
     // Digests are slow to take, so the first bundle that is missing ends the testing.
     bool keepsTesting = true;
     for (const std::string& name : m_shipped.Config->NetConfig->Files) {
-        const std::string md5 = m_manager.GetFileMd5(PackageFiles::kBundleFolder + name);
-        if (!PackageFiles::Check(name, md5, m_tracker.get())) continue;
         bool isPresent = record.IsAndDown(name);
-        if (!isPresent && keepsTesting) isPresent = keepsTesting = m_manager.CheckAndCopyFile(name, md5);
+        if (!isPresent && keepsTesting) {
+            const std::string md5 = m_manager.GetFileMd5(PackageFiles::kBundleFolder + name);
+            isPresent = keepsTesting = m_manager.IsInstalled(name, md5);
+        }
         map.SetCachePackFile(name, isPresent ? BundleConfig::LoadType::Cache : BundleConfig::LoadType::Net);
     }
 }

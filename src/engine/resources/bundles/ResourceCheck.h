@@ -43,7 +43,7 @@ private:
         std::string Bytes;
     };
 
-    static Fetched Decode(const platform::HttpRequest& request);
+    Fetched Decode(const platform::HttpRequest& request) const;
     static platform::Routine InstallInBackground(std::shared_ptr<BackStreamDown> handle, std::string md5);
     static void SaveInstalledMicro(const std::string& md5);
 

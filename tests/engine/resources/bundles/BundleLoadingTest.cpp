@@ -211,22 +211,34 @@ TEST_F(BundleLoading, AMissingFileIsNeverPresent) {
     EXPECT_FALSE(Manager().CheckAndCopyFile("here", Md5Of("other bytes")));
 }
 
-TEST_F(BundleLoading, ABundleNameThatLeavesItsFolderIsNeitherReadNorWritten) {
+TEST_F(BundleLoading, ABundleMapThatNamesABundleOutsideItsFolderIsRefusedAsAWhole) {
     m_package.AddFile("secret", ZipOf({{"Secret.txt", "secret"}}));
     m_package.Map.pathBundles[""].fileBundles["secret"] = {"../secret", "secret"};
+    m_package.AddBundle("ui/user", {{"User.txt", "user"}});
+    InstallAndLoad();
+    EXPECT_FALSE(Manager().BundleMap());
+    EXPECT_EQ(TextInBundles("secret"), "<none>");
+    EXPECT_EQ(TextInBundles("ui/user"), "<none>");
+    EXPECT_THAT(TakeErrors(), ElementsAre("文件名不合法:../secret"));
+}
+
+TEST_F(BundleLoading, ABundleNameThatLeavesItsFolderIsNeitherReadNorWritten) {
+    m_package.AddFile("secret", ZipOf({{"Secret.txt", "secret"}}));
+    // The dependencies that name one are refused with the rest of them.
     m_package.AddBundle("ui/user", {{"User.txt", "user"}}, Delivery::Shipped, {"../../needed"});
     InstallAndLoad();
-    EXPECT_EQ(TextInBundles("secret"), "<none>");
     EXPECT_EQ(TextInBundles("ui/user"), "user");
-    EXPECT_EQ(m_tracker->ErrorNum(), 2);
-    EXPECT_THAT(TakeErrors(), UnorderedElementsAre("文件名不合法:../secret", "文件名不合法:../../needed"));
+    EXPECT_EQ(m_tracker->ErrorNum(), 1);
+    EXPECT_THAT(TakeErrors(), ElementsAre("文件名不合法:../../needed"));
+
+    // So is a name that the host gives.
     EXPECT_FALSE(Manager().BundleMap()->CreateBundleWWW("../secret"));
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("新版加载报错:../secret:")));
 
     const FileSet before = AllInstalled();
     Finish(Manager().BundleNetworkDown("../secret", m_tracker, -1, false, false));
     EXPECT_FALSE(Manager().CheckAndCopyFile("../secret", ""));
-    EXPECT_EQ(m_tracker->ErrorNum(), 3);
+    EXPECT_EQ(m_tracker->ErrorNum(), 2);
     EXPECT_THAT(TakeErrors(), Each("文件名不合法:../secret"));
     EXPECT_TRUE(AllInstalled() == before);
 }

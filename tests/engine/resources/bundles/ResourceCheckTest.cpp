@@ -306,7 +306,7 @@ TEST_F(StartUpCheck, OnlyAVerifiedFileReplacesTheInstalledOne) {
     EXPECT_EQ(Installed("FStreamingAssets_Loca"), Served("FStreamingAssets"));
 }
 
-TEST_F(StartUpCheck, AConfigurationThatPointsOutOfTheFolderWritesNothing) {
+TEST_F(StartUpCheck, AServerConfigurationThatPointsOutOfTheFolderIsRefusedAndWritesNothing) {
     Publish(PackageOf(1));
     Check();
     const TemporaryFolder outside;
@@ -326,11 +326,29 @@ TEST_F(StartUpCheck, AConfigurationThatPointsOutOfTheFolderWritesNothing) {
         package.WriteServer(Server.Folder());
         RelaunchAndCheck();
 
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("不合法"), "下载,拷贝文件出错了"));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("不合法")));
         EXPECT_THAT(m_tracker->ErrorDec(), HasSubstr("不合法"));
+        EXPECT_THAT(m_asks, Contains("Configure/Error 1 -"));
+        EXPECT_EQ(Manager().ConfigInForce()->versionId, 1);
         EXPECT_THAT(Server.TakeRequestedNames(), ElementsAre("FStreamingAssets"));
         EXPECT_TRUE(fs::is_empty(outside.Path()));
     }
+}
+
+TEST_F(StartUpCheck, AnInstalledConfigurationThatPointsOutOfTheFolderIsRefusedAndTheShippedOneCopied) {
+    Publish(PackageOf(1));
+    Check();
+    Package hostile = PackageOf(1);
+    hostile.Config.fileDatas.push_back({"", "../file", NormalFile::kPlain, "ab"});
+    const TemporaryFolder written;
+    hostile.WriteServer(written.Path());
+    fs::copy_file(written.Path() / "FStreamingAssets", DataFolder() / "FStreamingAssets_Loca",
+                  fs::copy_options::overwrite_existing);
+
+    RelaunchAndCheck();
+    EXPECT_THAT(TakeErrors(), ElementsAre("文件名不合法:../file"));
+    EXPECT_EQ(Installed("FStreamingAssets_Loca"), Served("FStreamingAssets"));
+    EXPECT_EQ(Installed("data/constant.txt"), "constant");
 }
 
 TEST_F(StartUpCheck, AnUpdateStoppedAtAnyFrameIsCompletedByTheNextStart) {
