@@ -57,7 +57,7 @@ void AutoTipPanel::OnInit() {
     _TipCanvas->SetAlpha(0);
 
     TakeFlyTargets();
-    // Named among the static functions of the same names.
+    // The casts pick the listeners out of the static functions of the same names.
     SubEvent<ShowTipEvent>({this, static_cast<void (AutoTipPanel::*)(ShowTipEvent)>(&AutoTipPanel::ShowTip)});
     SubEvent<ShowRewardEvent>(
         {this, static_cast<void (AutoTipPanel::*)(ShowRewardEvent)>(&AutoTipPanel::ShowReward)});
