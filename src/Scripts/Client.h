@@ -35,7 +35,9 @@ public:
     // Whether the player has a level left to play.
     static bool HasLevelToPlay();
 
-    // Pays for the level, whatever the balance, and lets it run.
+    // Counts the start and lets the loaded level run; does nothing once no level is left to play. From the
+    // level where battles cost energy it takes one, even when that leaves the balance below zero: the callers
+    // that must refuse a start without energy look at the balance first.
     void StartGame();
     void PlayGame();
     void OnGameOver(bool ret);

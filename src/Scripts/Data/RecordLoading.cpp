@@ -9,6 +9,7 @@
 #include "Scripts/Config/Config.h"
 #include "Scripts/Data/SaveHelper.h"
 #include "platform/core/types/RecordJson.h"
+#include "platform/storage/AsideName.h"
 
 namespace Game {
 namespace {
@@ -51,14 +52,15 @@ void Repair(UserData& record) {
     RepairTasks(record.TaskData);
 }
 
-// Returns the key that the text is kept under.
+// Returns the key that the text is kept under. A text that is kept already is not kept twice.
 std::string KeepAside(const std::string& key, const std::string& text) {
-    for (int number = 1;; ++number) {
-        std::string aside = fmt::format("{}.damaged.{}", key, number);
-        const std::string kept = SaveHelper::GetString(aside, "");
-        if (kept.empty()) SaveHelper::SetString(aside, text);
-        if (kept.empty() || kept == text) return aside;
-    }
+    std::string kept;
+    const std::string aside = platform::AsideName(key, [&](const std::string& name) {
+        kept = SaveHelper::GetString(name, "");
+        return kept.empty() || kept == text;
+    });
+    if (kept.empty()) SaveHelper::SetString(aside, text);
+    return aside;
 }
 
 }  // namespace

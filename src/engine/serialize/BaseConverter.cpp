@@ -1,5 +1,7 @@
 #include "engine/serialize/BaseConverter.h"
 
+#include <algorithm>
+
 #include "engine/serialize/FieldAciton.h"
 #include "engine/serialize/SerializeError.h"
 
@@ -27,6 +29,19 @@ bool HoldsHandles(const TypeInfo& type) {
     return type.Element && HoldsHandles(type.Element());
 }
 
+// A record whose members all store nothing, as numbers of the kinds that the formats leave out do. A record
+// that contains itself cannot be stored at all, and counts as storing something.
+bool StoresNothing(const FFieldInfo& node, std::vector<const FFieldInfo*>& open) {
+    if (node.FType != F_Class) return false;
+    const FFieldInfo& description = *node.GenericType1;
+    if (std::ranges::find(open, &description) != open.end()) return false;
+    open.push_back(&description);
+    const bool isEmpty = std::ranges::all_of(
+        description.Childs, [&](const FFieldInfo& child) { return StoresNothing(child, open); });
+    open.pop_back();
+    return isEmpty;
+}
+
 std::shared_ptr<void> PopScalar(std::string_view name, const FFieldInfo& node, SerializeTool& tool) {
     std::shared_ptr<void> value = NewValue(*node.ClassType);
     node.FunAction->_Deserialize(name, node, tool, value.get());
@@ -37,14 +52,24 @@ std::shared_ptr<void> PopScalar(std::string_view name, const FFieldInfo& node, S
 
 BaseConverter::Place BaseConverter::Place::Enter(std::string_view name, const FFieldInfo& node) const {
     if (Depth >= kDeepestNesting) throw SerializeError(Node.ClassType->Name + " is nested too deeply");
-    return {name, node, Depth + 1};
+    return {name, node, Whole, Depth + 1};
+}
+
+void BaseConverter::Place::CountElements(int count) const {
+    std::vector<const FFieldInfo*> open;
+    if (count <= 0 || !StoresNothing(*Node.GenericType1, open)) return;
+    if (count > kMostEmptyElements - Whole.EmptyElements)
+        throw SerializeError(Node.ClassType->Name +
+                             " holds more elements that store nothing than a walk may");
+    Whole.EmptyElements += count;
 }
 
 void BaseConverter::Serialize(const TypeInfo& type, const void* ob, SerializeTool& tool) {
     tool.StartSerialize();
     FFieldInfo root;
     _AnalyzeType(type, root);
-    _Serialize({{}, root}, ob, tool);
+    Walk walk;
+    _Serialize({{}, root, walk}, ob, tool);
     tool.EndSerialize();
 }
 
@@ -82,7 +107,9 @@ void BaseConverter::SerializeRecord(const Place& place, const void* value, Seria
 
 void BaseConverter::_SerializeArray(const Place& place, const void* list, SerializeTool& tool, bool isArray) {
     const TypeInfo& type = *place.Node.ClassType;
-    tool.PushArrayHead(static_cast<int>(type.Count(list)));
+    const int count = static_cast<int>(type.Count(list));
+    place.CountElements(count);
+    tool.PushArrayHead(count);
     if (tool.PushArray(place.Name, place.Node, list, isArray)) return;
 
     const FFieldInfo& node = *place.Node.GenericType1;
@@ -109,7 +136,8 @@ std::shared_ptr<void> BaseConverter::Deserialize(SerializeTool& tool, const Type
     tool.StartDeserialize();
     FFieldInfo root;
     _AnalyzeType(type, root);
-    std::shared_ptr<void> result = _Deserialize({{}, root}, tool, obj);
+    Walk walk;
+    std::shared_ptr<void> result = _Deserialize({{}, root, walk}, tool, obj);
     tool.EndDeserialize();
     return result;
 }
@@ -125,9 +153,11 @@ std::vector<std::shared_ptr<void>> BaseConverter::DeserializeList(SerializeTool&
     tool.StartDeserialize();
     SerializeTool& inner = tool.PopComplexBegin({}, root);
     std::vector<std::shared_ptr<void>> elements;
+    Walk walk;
+    const Place place{{}, root, walk};
     const int count = inner.PopArrayHead();
-    for (int i = 0; i < count; ++i)
-        elements.push_back(DeserializeItem({{}, root}, *root.GenericType1, i, inner));
+    place.CountElements(count);
+    for (int i = 0; i < count; ++i) elements.push_back(DeserializeItem(place, *root.GenericType1, i, inner));
     tool.PopComplexEnd({}, root, inner);
     tool.EndDeserialize();
     return elements;
@@ -186,6 +216,7 @@ std::shared_ptr<void> BaseConverter::_DeserializeArray(const Place& place, Seria
     const FFieldInfo& node = place.Node;
     const int count = tool.PopArrayHead();
     if (isArray && count < 0) throw SerializeError("An array has a negative length");
+    place.CountElements(count);
     std::shared_ptr<void> list = NewValue(*node.ClassType);
     if (tool.PopArray(place.Name, node, list.get(), isArray)) return list;
 

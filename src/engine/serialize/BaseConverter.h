@@ -32,14 +32,23 @@ public:
                                                        const platform::TypeInfo& element);
 
 protected:
+    // What one whole walk keeps count of.
+    struct Walk {
+        int EmptyElements = 0;
+    };
+
     // Where the walk stands.
     struct Place {
         std::string_view Name;
         const FFieldInfo& Node;
+        Walk& Whole;
         int Depth = 0;
 
         // Throws past the deepest nesting.
         Place Enter(std::string_view name, const FFieldInfo& node) const;
+        // Counts the elements of a list or array at this place if they store nothing, and throws once the
+        // walk has more of them than it may.
+        void CountElements(int count) const;
     };
 
     virtual void _SerializeArray(const Place& place, const void* list, SerializeTool& tool, bool isArray);

@@ -10,8 +10,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// How deep records, collections and braces may nest. Beyond it lie only hostile data and records that
-// contain themselves, either of which would exhaust the stack.
+// How many steps a walk may take down from its root, and how many braces a text may have open. A walk steps
+// into each member of a record and into each element, key or value that is not a scalar, so a record held
+// in a list of another record lies two steps below it: records that hold their children in lists may be
+// 128 deep. Beyond that lie only hostile data and records that contain themselves, which would exhaust the
+// stack.
 inline constexpr int kDeepestNesting = 256;
+
+// How many elements that store nothing (numbers of a kind the formats leave out, records without stored
+// members) one walk may write or read. They take no data, so without a bound a few bytes could make a
+// reader build any number of them.
+inline constexpr int kMostEmptyElements = 1 << 20;
 
 }  // namespace Kesmer

@@ -10,6 +10,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/types/JsonReader.h"
+#include "platform/storage/AsideName.h"
 #include "platform/storage/Files.h"
 
 namespace platform {
@@ -45,13 +46,11 @@ std::string Format(const PreferenceFile::Values& values) {
 
 void KeepAside(const fs::path& file, const std::exception& damage) {
     std::error_code error;
-    fs::path aside;
-    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
-        aside = fmt::format("{}.damaged-{}", file.string(), number);
-    }
+    const std::string aside =
+        AsideName(file.string(), [&](const std::string& name) { return !fs::exists(name, error); });
     fs::rename(file, aside, error);
     Log::Error(fmt::format("{} is damaged ({}) and {} {}", file.string(), damage.what(),
-                           error ? "could not be moved to" : "is kept as", aside.string()));
+                           error ? "could not be moved to" : "is kept as", aside));
 }
 
 std::optional<PreferenceFile::Values> TryRead(const fs::path& file) {

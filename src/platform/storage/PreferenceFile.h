@@ -8,8 +8,8 @@
 namespace platform {
 
 // The preferences as they lie on the disk: one JSON object, and a spare copy of it in "<file>.spare".
-// Failures are logged, never thrown, and nothing that cannot be read is ever overwritten: it becomes
-// "<file>.damaged-N".
+// Failures are logged, never thrown, and nothing that cannot be read is ever overwritten: it is kept aside
+// (`AsideName`).
 class PreferenceFile {
 public:
     using Value = std::variant<int, std::string>;

@@ -67,6 +67,24 @@ TEST_F(NamedChildren, AListReusesItsClonesEachWithItsOwnChildren) {
     EXPECT_THROW(list.Item(3), std::out_of_range);
 }
 
+TEST_F(NamedChildren, AListStopsRenderingForAPanelThatIsGone) {
+    const auto panel = PanelOf(R"([{"Name": "F_Item", "Components": {"FUniversalPanel": {"mKey": "S_"}}}])");
+    const auto owner = ResLoader::Create<FUniversalPanel>("Panel.prefab");
+    int rendered = 0;
+    XGroup<FUniversalPanel> list;
+    list.Init(panel->GetFObject<FUniversalPanel>("F_Item"),
+              {owner.Get(), [&](int, FUniversalPanel&) { ++rendered; }}, 1);
+    owner->Object().Destroy();
+    list.Refresh(2);
+    EXPECT_EQ(rendered, 3) << "until the end of the frame";
+
+    Step();
+    list.Refresh(3);
+    EXPECT_EQ(rendered, 3);
+    EXPECT_EQ(list.Count(), 3);
+    EXPECT_TRUE(list.Item(2)->Object().ActiveSelf());
+}
+
 TEST_F(NamedChildren, AListOfAdoptedItemsCannotGrow) {
     const auto panel = PanelOf(R"([{"Name": "A", "Components": {"XRed": {}}},
                                    {"Name": "B", "Components": {"XRed": {}}, "Active": false}])");

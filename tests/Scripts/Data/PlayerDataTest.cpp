@@ -154,7 +154,7 @@ TEST_F(PlayerRecord, EveryUnreadableTextIsKeptAside) {
         Data::SaveData();
     }
     for (int i = 0; i < std::ssize(texts); ++i) {
-        EXPECT_EQ(Preferences::GetString(fmt::format("UserDataSaveKey.damaged.{}", i + 1)), texts[i]);
+        EXPECT_EQ(Preferences::GetString(fmt::format("UserDataSaveKey.damaged-{}", i + 1)), texts[i]);
     }
 }
 

@@ -51,6 +51,10 @@ struct Box {
     static void Describe(TypeBuilder<Box>& type) { type.Field("value", &Box::value); }
 };
 
+struct Empty {
+    bool operator<(const Empty&) const { return false; }
+};
+
 struct Chain {
     std::shared_ptr<Chain> left;
     std::shared_ptr<Chain> right;
@@ -116,6 +120,20 @@ T Read(Bytes bytes) {
 template <class T>
 T Read(const std::string& text) {
     return StringSerialize::Deserialize<T>(text);
+}
+
+template <class T>
+T Copied(const T& value) {
+    BytesPack pack = BytesSerialize::Serialize(value);
+    return BytesSerialize::Deserialize<T>(pack);
+}
+
+// A chain of trees, each the one branch of the one before.
+Tree TreeOfDepth(int depth) {
+    Tree root;
+    Tree* last = &root;
+    for (int i = 1; i < depth; ++i) last = &last->branches.emplace_back();
+    return root;
 }
 
 TEST_F(TypeWalk, ReadingIntoARecordReplacesAllButItsTransientMembers) {
@@ -198,6 +216,32 @@ TEST_F(TypeWalk, TypesThatCannotBeWalkedFail) {
     EXPECT_THROW(StringSerialize::Serialize(Chain{}), SerializeError);
     EXPECT_THROW(Read<Chain>("{}"), SerializeError);
     EXPECT_THROW(Read<Chain>(Bytes{}), SerializeError);
+}
+
+TEST_F(TypeWalk, RecordsThatHoldTheirChildrenInListsNest128Deep) {
+    for (const int depth : {128, 129}) {
+        SCOPED_TRACE(depth);
+        const Tree tree = TreeOfDepth(depth);
+        Bytes bytes;
+        std::string text = "{branches={}}";
+        for (int i = 1; i < depth; ++i) {
+            bytes.insert(bytes.end(), {1, 0, 0, 0});
+            text.insert(0, "{branches={").append("}}");
+        }
+        bytes.insert(bytes.end(), {0, 0, 0, 0});
+
+        if (depth == 128) {
+            EXPECT_THAT(BytesSerialize::Serialize(tree).Data(), ElementsAreArray(bytes));
+            EXPECT_EQ(StringSerialize::Serialize(tree), text);
+            EXPECT_EQ(Read<Tree>(bytes), tree);
+            EXPECT_EQ(Read<Tree>(text), tree);
+        } else {
+            EXPECT_THROW(BytesSerialize::Serialize(tree), SerializeError);
+            EXPECT_THROW(StringSerialize::Serialize(tree), SerializeError);
+            EXPECT_THROW(Read<Tree>(bytes), SerializeError);
+            EXPECT_THROW(Read<Tree>(text), SerializeError);
+        }
+    }
 }
 
 TEST_F(TypeWalk, ThreadsShareOneConverter) {
@@ -359,11 +403,43 @@ TEST_F(BinaryFormat, ImpossibleCountsFail) {
     EXPECT_THROW(Read<std::string>(minusOne), SerializeError);
     EXPECT_THROW(PackOf(minusOne).PopBytes(), SerializeError);
     EXPECT_THROW(Read<std::string>(huge), SerializeError);
-    EXPECT_THROW(Read<std::vector<double>>(huge), SerializeError) << "elements that take no bytes";
+    EXPECT_THROW(Read<std::vector<int>>(huge), SerializeError);
+    EXPECT_THROW((Read<std::map<int, Empty>>(huge)), SerializeError);
+    EXPECT_THROW((Read<std::map<Empty, int>>(Bytes{0xFF, 0xFF, 0xFF, 0x7F, 1, 0, 0, 0, 2, 0, 0, 0})),
+                 SerializeError)
+        << "its keys repeat";
 
     Bytes oneBranchEach;
     for (int i = 0; i < 100'000; ++i) oneBranchEach.insert(oneBranchEach.end(), {1, 0, 0, 0});
     EXPECT_THROW(Read<Tree>(oneBranchEach), SerializeError);
+}
+
+TEST_F(BinaryFormat, ElementsThatStoreNothingAreWrittenAsTheirCountAndComeBack) {
+    EXPECT_THAT(BytesSerialize::Serialize(std::vector<double>{1.5, 2.5}).Data(), ElementsAre(2, 0, 0, 0));
+    EXPECT_EQ(Copied(std::vector<double>{1.5, 2.5}), std::vector<double>(2));
+    Array<double> numbers;
+    numbers.assign({1.5, 2.5});
+    EXPECT_THAT(Copied(numbers), ElementsAre(0, 0));
+    EXPECT_EQ(Copied(std::vector<Box<double>>(3)).size(), 3u);
+    EXPECT_EQ((Copied(std::map<bool, Empty>{{false, {}}, {true, {}}}).size()), 2u);
+    EXPECT_EQ((Copied(std::map<Empty, Empty>{{{}, {}}}).size()), 1u);
+
+    const auto lists = Copied(std::vector<std::vector<double>>{{1}, {}, {2, 3}});
+    EXPECT_THAT(lists, ElementsAre(std::vector<double>(1), IsEmpty(), std::vector<double>(2)));
+    EXPECT_EQ(Copied(std::vector<double>(kMostEmptyElements)).size(), std::size_t{kMostEmptyElements});
+}
+
+TEST_F(BinaryFormat, AWalkWritesAndReadsABoundedNumberOfElementsThatStoreNothing) {
+    const std::vector<double> tooMany(kMostEmptyElements + 1);
+    EXPECT_THROW(BytesSerialize::Serialize(tooMany), SerializeError);
+    EXPECT_THROW(StringSerialize::Serialize(tooMany), SerializeError);
+    EXPECT_THROW(Read<std::vector<Box<double>>>(Bytes{0xFF, 0xFF, 0xFF, 0x7F}), SerializeError);
+
+    // The bound holds for the whole walk, so that lists in a list cannot multiply it.
+    const std::vector<std::vector<double>> halves(2, std::vector<double>(kMostEmptyElements / 2 + 1));
+    EXPECT_THROW(BytesSerialize::Serialize(halves), SerializeError);
+    EXPECT_THROW(Read<std::vector<std::vector<double>>>(Bytes{2, 0, 0, 0, 1, 0, 8, 0, 1, 0, 8, 0}),
+                 SerializeError);
 }
 
 }  // namespace

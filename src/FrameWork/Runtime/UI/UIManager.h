@@ -3,6 +3,7 @@
 #include <concepts>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -65,6 +66,14 @@ public:
         platform::Routines::Start(platform::Routines::ProgramOwner(), Show<T>());
     }
 
+    // The same, and once the panel is open it is set up with `setUp` and the arguments, which are kept until
+    // then: `Open(&SecondPanel::SetInfo, call, title, desc, true)`.
+    template <std::derived_from<BasePanel> T, class... Params, class... Args>
+    void Open(void (T::*setUp)(Params...), Args&&... args) {
+        platform::Routines::Start(platform::Routines::ProgramOwner(),
+                                  ShowAndSetUp<T, Params...>(setUp, std::forward<Args>(args)...));
+    }
+
     // The first open `T`, from the lowest layer up.
     template <std::derived_from<BasePanel> T>
     platform::Ref<T> Get() const {
@@ -83,6 +92,12 @@ public:
     void CloseAll();
 
 private:
+    template <std::derived_from<BasePanel> T, class... Params>
+    platform::Routine ShowAndSetUp(void (T::*setUp)(Params...), std::decay_t<Params>... args) {
+        const platform::Ref<T> panel = co_await Show<T>();
+        ((*panel).*setUp)(std::move(args)...);
+    }
+
     platform::Task<platform::Ref<BasePanel>> ShowPanel(const platform::TypeInfo& type, std::string panelPath);
     [[noreturn]] static void ThrowWrongType(const BasePanel& panel, const platform::TypeInfo& expected);
 

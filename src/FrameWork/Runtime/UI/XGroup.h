@@ -1,21 +1,22 @@
 #pragma once
 
-#include <functional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include "platform/core/Delegate.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace Game {
 
 // A list view. It clones a template item as often as needed, shows the first `Count` clones and hands each
-// of those to a render callback. Surplus items are hidden and kept for the next longer list.
+// of those to a render callback. Surplus items are hidden and kept for the next longer list. A callback bound
+// to a component, as `{this, &Panel::RenderItem}`, ends with it.
 template <class T>
 class XGroup {
 public:
-    using Render = std::function<void(int index, T& item)>;
+    using Render = platform::Delegate<int, T&>;
 
     // Hides the template, which stays in the scene as the model of every clone.
     void Init(platform::Ref<T> obj, Render renderCallBack, int cout) {

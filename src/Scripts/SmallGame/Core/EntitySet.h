@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -18,15 +17,26 @@ namespace Varnel {
 // may still hold a destroyed entity when it is handed out again under a new one.
 template <class TEntity>
 struct EntityEqualComparer {
-    using Equals = std::equal_to<const TEntity*>;
+    // The one that every set of entities uses.
+    static const EntityEqualComparer Comparer;
 
+    bool Equals(const TEntity* x, const TEntity* y) const { return x == y; }
+    std::size_t GetHashCode(const TEntity* entity) const {
+        constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
+        return (reinterpret_cast<std::uintptr_t>(entity) * kGoldenRatio) >> 32;
+    }
+
+    // The two for a standard container.
     struct Hash {
-        std::size_t operator()(const TEntity* entity) const {
-            constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
-            return (reinterpret_cast<std::uintptr_t>(entity) * kGoldenRatio) >> 32;
-        }
+        std::size_t operator()(const TEntity* entity) const { return Comparer.GetHashCode(entity); }
+    };
+    struct Equal {
+        bool operator()(const TEntity* x, const TEntity* y) const { return Comparer.Equals(x, y); }
     };
 };
+
+template <class TEntity>
+const EntityEqualComparer<TEntity> EntityEqualComparer<TEntity>::Comparer{};
 
 // The members of a set as they were at one moment. It stays valid whatever happens to the set afterwards.
 template <class TEntity>
@@ -108,14 +118,14 @@ public:
     void DropSnapshot() { m_snapshot.reset(); }
 
 private:
-    using Comparer = EntityEqualComparer<TEntity>;
+    using Identity = EntityEqualComparer<TEntity>;
 
     bool Changed(bool changed) {
         if (changed) ++m_version;
         return changed;
     }
 
-    tsl::ordered_set<TEntity*, typename Comparer::Hash, typename Comparer::Equals, std::allocator<TEntity*>,
+    tsl::ordered_set<TEntity*, typename Identity::Hash, typename Identity::Equal, std::allocator<TEntity*>,
                      std::vector<TEntity*>>
         m_members;
     std::uint64_t m_version = 0;

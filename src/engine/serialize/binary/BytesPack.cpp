@@ -54,6 +54,11 @@ void BytesPack::_AutoCheckLen(std::size_t len) {
 template <class Unsigned>
 void BytesPack::PushBits(Unsigned bits) {
     _AutoCheckLen(0);
+    StoreBits(bits);
+}
+
+template <class Unsigned>
+void BytesPack::StoreBits(Unsigned bits) {
     for (std::size_t i = 0; i < sizeof(bits); ++i)
         _ByteBuf[_streamLen++] = static_cast<std::uint8_t>(bits >> (8 * i));
 }
@@ -76,12 +81,16 @@ void BytesPack::PushLong(std::string_view, std::int64_t value) {
 
 void BytesPack::PushString(std::string_view, std::string_view value) {
     _AutoCheckLen(sizeof(std::int32_t) + std::max(2 * Utf16Length(value), value.size()));
-    PushBytes({reinterpret_cast<const std::uint8_t*>(value.data()), value.size()});
+    StoreCounted({reinterpret_cast<const std::uint8_t*>(value.data()), value.size()});
 }
 
 void BytesPack::PushBytes(std::span<const std::uint8_t> bytes) {
     _AutoCheckLen(sizeof(std::int32_t) + bytes.size());
-    PushInt({}, static_cast<int>(bytes.size()));
+    StoreCounted(bytes);
+}
+
+void BytesPack::StoreCounted(std::span<const std::uint8_t> bytes) {
+    StoreBits(static_cast<std::uint32_t>(bytes.size()));
     std::ranges::copy(bytes, _ByteBuf.data() + _streamLen);
     _streamLen += bytes.size();
 }
@@ -100,13 +109,6 @@ Unsigned BytesPack::PopBits() {
     Unsigned bits = 0;
     for (std::size_t i = 0; i < bytes.size(); ++i) bits |= static_cast<Unsigned>(bytes[i]) << (8 * i);
     return bits;
-}
-
-int BytesPack::PopArrayHead() {
-    const int count = PopInt({});
-    if (std::cmp_greater(count, Remaining()))
-        throw SerializeError("A count is larger than the data that is left");
-    return count;
 }
 
 std::uint8_t BytesPack::PopByte(std::string_view) {

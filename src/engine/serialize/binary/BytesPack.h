@@ -15,7 +15,9 @@ namespace Kesmer {
 // little-endian, without names or tags; texts (UTF-8) and collections are preceded by a 32-bit count.
 // Writes append and reads move on, so one pack can hold several objects in a row.
 //
-// A read past the end of the data, or a count that the rest of it cannot hold, is a `SerializeError`.
+// A read past the end of the data is a `SerializeError`. The count of a list is not weighed against the data
+// that is left, since elements may store nothing: the elements fail as they run out, and the walk bounds
+// those that take no data.
 class BytesPack : public SerializeTool {
 public:
     // Starts over with an empty buffer of that size. A write walk does this for a pack that has none.
@@ -43,7 +45,7 @@ public:
     void PushLong(std::string_view name, std::int64_t value) override;
     void PushString(std::string_view name, std::string_view value) override;
 
-    int PopArrayHead() override;
+    int PopArrayHead() override { return PopInt({}); }
     bool PopBool(std::string_view name) override { return PopByte(name) == 1; }
     std::uint8_t PopByte(std::string_view name) override;
     int PopInt(std::string_view name) override;
@@ -57,6 +59,10 @@ private:
     void Resize(std::size_t len);
     template <class Unsigned>
     void PushBits(Unsigned bits);
+    // These two rely on room that was checked for before.
+    template <class Unsigned>
+    void StoreBits(Unsigned bits);
+    void StoreCounted(std::span<const std::uint8_t> bytes);
     template <class Unsigned>
     Unsigned PopBits();
     std::span<const std::uint8_t> Take(int count);

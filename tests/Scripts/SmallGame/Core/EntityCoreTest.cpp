@@ -137,6 +137,22 @@ TEST_F(EntityCore, AnEntitysOwnHandlersStayItsOwn) {
     EXPECT_EQ(group.GetSingleEntity(), &watched);
 }
 
+TEST_F(EntityCore, TheSharedComparerGoesByIdentityAloneWhateverTheId) {
+    const EntityEqualComparer<Entity>& comparer = EntityEqualComparer<Entity>::Comparer;
+    Entity& first = world.CreateEntity();
+    const std::int64_t firstId = first.CreateID();
+    const std::size_t hash = comparer.GetHashCode(&first);
+    first.Destory();
+    Entity& again = world.CreateEntity();
+    const Entity& other = world.CreateEntity();
+
+    ASSERT_EQ(&again, &first);
+    EXPECT_NE(again.CreateID(), firstId);
+    EXPECT_EQ(comparer.GetHashCode(&again), hash);
+    EXPECT_TRUE(comparer.Equals(&again, &first));
+    EXPECT_FALSE(comparer.Equals(&again, &other));
+}
+
 TEST_F(EntityCore, ThePoolGivesTheOldestOfTheExactClass) {
     const auto give = [](auto value, int number) {
         value->Number = number;

@@ -1,7 +1,5 @@
 #include "Scripts/SmallGame/Display/Panel/AutoTipPanel.h"
 
-#include <functional>
-
 #include <fmt/format.h>
 
 #include "FrameWork/Runtime/Audio.h"
@@ -50,8 +48,8 @@ void AutoTipPanel::ShowReward(std::span<const Reward> rewards) {
 void AutoTipPanel::OnInit() {
     BasePanel::OnInit();
     _UICamera = Object().GetComponentInParent<Canvas>()->WorldCamera();
-    _RewardGroup.Init(GetFObject<FUniversalPanel>("F_RewardItem"),
-                      std::bind_front(&AutoTipPanel::RenderRewardItem, this), 0);
+    _RewardGroup.Init(GetFObject<FUniversalPanel>("F_RewardItem"), {this, &AutoTipPanel::RenderRewardItem},
+                      0);
 
     _TipRect = GetFObject<UiRect>("F_TipContent");
     _TipCanvas = _TipRect->GetComponent<CanvasGroup>();
@@ -59,8 +57,10 @@ void AutoTipPanel::OnInit() {
     _TipCanvas->SetAlpha(0);
 
     TakeFlyTargets();
-    SubEvent<ShowTipEvent>({this, &AutoTipPanel::OnShowTip});
-    SubEvent<ShowRewardEvent>({this, &AutoTipPanel::OnShowReward});
+    // The casts pick the listeners out of the static functions of the same names.
+    SubEvent<ShowTipEvent>({this, static_cast<void (AutoTipPanel::*)(ShowTipEvent)>(&AutoTipPanel::ShowTip)});
+    SubEvent<ShowRewardEvent>(
+        {this, static_cast<void (AutoTipPanel::*)(ShowRewardEvent)>(&AutoTipPanel::ShowReward)});
 }
 
 void AutoTipPanel::FlyReward(Vec2 start, Vec2 end, const Images& images) const {
@@ -91,7 +91,7 @@ Vec2 AutoTipPanel::WorldToScreen(const SceneObject& go) {
     return rect.LocalToScreen(rect.LocalRect().Center());
 }
 
-void AutoTipPanel::OnShowTip(ShowTipEvent evt) {
+void AutoTipPanel::ShowTip(ShowTipEvent evt) {
     if (_TipTween.IsRunning()) return;
     _TipTxt->SetText(std::move(evt.Tip));
     _TipCanvas->SetAlpha(1);
@@ -110,7 +110,7 @@ void AutoTipPanel::OnTipTweenEnd() {
     _TipTween = {};
 }
 
-void AutoTipPanel::OnShowReward(ShowRewardEvent evt) {
+void AutoTipPanel::ShowReward(ShowRewardEvent evt) {
     _RewardList = std::move(evt.RewardList);
     if (!_RewardList || _RewardList->empty()) return;
     Audio::Instance()->PlaySound("Sound/Reward");

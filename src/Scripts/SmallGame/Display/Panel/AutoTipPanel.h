@@ -40,6 +40,10 @@ public:
 
     void OnInit() override;
 
+    // The listeners of the two events that the functions above raise.
+    void ShowTip(ShowTipEvent evt);
+    void ShowReward(ShowRewardEvent evt);
+
     // Sends the images off one after another, between two world points.
     void FlyReward(platform::Vec2 start, platform::Vec2 end, const Images& images) const;
     void Fly() {}
@@ -49,11 +53,9 @@ public:
     static platform::Vec2 WorldToScreen(const platform::SceneObject& go);
 
 private:
-    void OnShowTip(ShowTipEvent evt);
     void OnTipTweenStep(float progress);
     void OnTipTweenEnd();
 
-    void OnShowReward(ShowRewardEvent evt);
     void RenderRewardItem(int index, FUniversalPanel& item);
     const Images& FlyingImagesOf(FUniversalPanel& item);
     void TakeFlyTargets();

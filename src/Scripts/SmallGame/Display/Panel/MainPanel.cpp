@@ -15,6 +15,7 @@
 #include "Scripts/Data/Data.h"
 #include "Scripts/GameManager.h"
 #include "Scripts/SmallGame/Display/Panel/AutoTipPanel.h"
+#include "Scripts/SmallGame/Display/Panel/Countdown.h"
 #include "Scripts/SmallGame/Display/Panel/Dialog/MoreResourcePanel.h"
 #include "Scripts/SmallGame/Display/Panel/Dialog/SettingPanel.h"
 #include "Scripts/SmallGame/Display/Panel/Dialog/ShopPanel.h"
@@ -30,8 +31,6 @@ namespace Game {
 using namespace platform;
 
 namespace {
-
-constexpr float kCountdownInterval = 0.3f;
 
 bool BattleCostsEnergy() {
     return Data::UserData().Level >= Config::EnergyStartLevel();

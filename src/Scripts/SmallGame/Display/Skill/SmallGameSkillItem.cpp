@@ -87,9 +87,8 @@ void SmallGameSkillItem::InitSkill(std::shared_ptr<IGameData> game) {
     m_game->Manager().TowerCampChangeEvent.Add({this, &SmallGameSkillItem::OnTowerCampChange});
     m_game->Manager().LevelClearEvent.Add({this, &SmallGameSkillItem::MakeSkillsReady});
     mainPanel = Object().GetComponentInParent<Game::FUniversalPanel>();
-    m_skillIcons.Init(
-        mainPanel->GetFObject<Game::FUniversalPanel>("F_SkillItem"),
-        [this](int index, Game::FUniversalPanel& item) { RebuildSkillIcon(index, item); }, 0);
+    m_skillIcons.Init(mainPanel->GetFObject<Game::FUniversalPanel>("F_SkillItem"),
+                      {this, &SmallGameSkillItem::RebuildSkillIcon}, 0);
     // Bound to the parent, since the bar itself is hidden while a skill is aimed.
     Game::EventManger::Instance().Register<Game::UseSkillDragEvent>(
         *Object().Parent(), {this, &SmallGameSkillItem::OnUseDragSkill});

@@ -8,6 +8,7 @@
 #include "FrameWork/Runtime/Event/EventManger.h"
 #include "FrameWork/Runtime/UI/UIManager.h"
 #include "Scripts/Client.h"
+#include "Scripts/Config/Config.h"
 #include "Scripts/Data/Data.h"
 #include "Scripts/SmallGame/Display/Panel/Dialog/MoreResourcePanel.h"
 #include "Scripts/SmallGame/Display/Panel/Dialog/SecondPanel.h"
@@ -59,6 +60,17 @@ protected:
     }
     static float ValueOf(std::string_view path) { return RequireUi(path).GetComponent<Slider>()->Value(); }
     static int Gold() { return Data::UserData().Gold; }
+
+    // The sign-in calendar, a mark for each day: x taken, X taken today, ? today's and open, . still to come.
+    static std::string Calendar() {
+        std::string marks;
+        for (int day = 1; day <= 7; ++day) {
+            const bool isTaken = IsShown(fmt::format("Day{}/S_Grey", day));
+            marks +=
+                IsShown(fmt::format("Day{}/S_Select", day)) ? (isTaken ? 'X' : '?') : (isTaken ? 'x' : '.');
+        }
+        return marks;
+    }
 
     std::vector<Reward> m_shown;
 };
@@ -114,19 +126,7 @@ TEST_F(ResourceDialog, AFailedVideoOrOneThatOutlivesThePanelPaysNothing) {
     EXPECT_EQ(Data::UserData().TodayGoldAdCount, 0);
 }
 
-class SignDialog : public DialogPanels {
-protected:
-    // A mark for each day: x taken, X taken today, ? today's and open, . still to come.
-    static std::string Calendar() {
-        std::string marks;
-        for (int day = 1; day <= 7; ++day) {
-            const bool isTaken = IsShown(fmt::format("Day{}/S_Grey", day));
-            marks +=
-                IsShown(fmt::format("Day{}/S_Select", day)) ? (isTaken ? 'X' : '?') : (isTaken ? 'x' : '.');
-        }
-        return marks;
-    }
-};
+using SignDialog = DialogPanels;
 
 TEST_F(SignDialog, EachDayPaysOnceAndTheCalendarStartsOverAfterTheSeventh) {
     Open("F_SignBtn");
@@ -357,7 +357,8 @@ TEST_F(Dialogs, NoneLetsAPressThroughAnywhere) {
     }
 }
 
-TEST_F(Dialogs, EachOpensOnAnAbsurdRecord) {
+// Each shows the record as loading has repaired it: balances as they are, counts within reach of play.
+TEST_F(Dialogs, EachOpensOnAnAbsurdRecordAndShowsWhatItHolds) {
     for (const int absurd : {INT_MIN, -1, 99, INT_MAX}) {
         SCOPED_TRACE(absurd);
         RestartRuntime();
@@ -380,19 +381,47 @@ TEST_F(Dialogs, EachOpensOnAnAbsurdRecord) {
                      .SignData = {absurd, absurd}});
         Launch();
         if (IsShown("F_TapLoginBtn")) LogIn();
-        for (const auto& [button, dialog] : {std::pair("F_TaskBtn", "TaskPanel"),
-                                             {"F_SignBtn", "SignPanel"},
-                                             {"F_SkillBtn", "SkillPanel"},
-                                             {"F_Gold", "MoreResourcePanel"},
-                                             {"F_Energy", "MoreResourcePanel"}}) {
+        const UserData& record = Data::UserData();
+        EXPECT_EQ(record.Gold, absurd);
+        EXPECT_EQ(TextOf("F_GoldNum"), std::to_string(absurd));
+        EXPECT_EQ(TextOf("F_DiamondNum"), std::to_string(absurd));
+        EXPECT_EQ(TextOf("F_EnergyNum"), std::to_string(record.Energy));
+
+        Press("F_TaskBtn");
+        int rows = 0;
+        while (IsShown(fmt::format("TaskPanel/F_TaskItem#{}", rows + 1))) ++rows;
+        EXPECT_EQ(rows, std::ssize(Data::GetTaskList()));
+        EXPECT_EQ(TextOf("F_TaskScore"), std::to_string(Data::TaskCurPoint()));
+        Press("TaskPanel/F_CloseBtn");
+
+        Press("F_SkillBtn");
+        const int level = Data::GetSkillLv(101);
+        EXPECT_EQ(level, absurd > 0 ? 2 : 0) << "within the table's levels";
+        EXPECT_EQ(TextOf("F_SkillItem/S_Btn"), level > 0 ? "已满级" : "解锁");
+        EXPECT_EQ(IsShown("F_SkillItem/S_SkillLv"), level > 0);
+        Press("SkillPanel/F_CloseBtn");
+
+        for (const char* button : {"F_Gold", "F_Energy"}) {
             Press(button);
-            Press(std::string(dialog) + "/F_CloseBtn");
+            EXPECT_EQ(TextOf("F_FreeTip"), fmt::format("每日限购{}/3", 3 - record.TodayGoldAdCount))
+                << button;
+            EXPECT_EQ(IsShown("F_VideoBtn"), record.TodayGoldAdCount < 3) << button;
+            Press("MoreResourcePanel/F_CloseBtn");
         }
+
         Press("F_SignBtn");
+        EXPECT_EQ(Calendar(), "?......") << "a sign-in long ago or in the future is not today's";
+        const int before = Gold();
         Press("SignPanel/F_Btn");
+        EXPECT_EQ(Gold(), before == INT_MAX ? INT_MAX : before + 20);
+        EXPECT_EQ(Calendar(), "X......");
         Press("SignPanel/F_CloseBtn");
+
+        const bool mustPay = record.Level >= Config::EnergyStartLevel() && record.Energy <= 0;
         Press("F_StartBtn");
         StepSeconds(1);
+        EXPECT_EQ(IsShown("MoreResourcePanel"), mustPay);
+        EXPECT_EQ(Client::Instance()->IsOver, mustPay);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "Scripts/Data/Data.h"
 #include "Scripts/Data/Saturate.h"
 #include "Scripts/SmallGame/Display/Panel/AutoTipPanel.h"
+#include "Scripts/SmallGame/Display/Panel/Countdown.h"
 #include "Scripts/SmallGame/Display/Panel/PanelSprites.h"
 #include "Scripts/TimeUtil.h"
 
@@ -22,17 +23,11 @@ namespace {
 
 constexpr int kGoldPerVideo = 50;
 constexpr int kEnergyPerVideo = 5;
-constexpr float kCountdownInterval = 0.3f;
-
-Routine OpenFor(int resourceId) {
-    const Ref<MoreResourcePanel> panel = co_await UIManager::Instance().Show<MoreResourcePanel>();
-    panel->SetInfo(resourceId);
-}
 
 }  // namespace
 
 void MoreResourcePanel::ShowGetRes(int resourceId) {
-    Routines::Start(Routines::ProgramOwner(), OpenFor(resourceId));
+    UIManager::Instance().Open(&MoreResourcePanel::SetInfo, resourceId);
 }
 
 void MoreResourcePanel::OnInit() {

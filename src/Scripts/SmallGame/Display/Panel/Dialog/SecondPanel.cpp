@@ -10,18 +10,9 @@ namespace Game {
 
 using namespace platform;
 
-namespace {
-
-Routine OpenWith(Delegate<bool> call, std::string title, std::string desc, bool hasCancel) {
-    const Ref<SecondPanel> panel = co_await UIManager::Instance().Show<SecondPanel>();
-    panel->SetInfo(std::move(call), std::move(title), std::move(desc), hasCancel);
-}
-
-}  // namespace
-
 void SecondPanel::ShowPanel(Delegate<bool> call, std::string title, std::string desc, bool hasCancel) {
-    Routines::Start(Routines::ProgramOwner(),
-                    OpenWith(std::move(call), std::move(title), std::move(desc), hasCancel));
+    UIManager::Instance().Open(&SecondPanel::SetInfo, std::move(call), std::move(title), std::move(desc),
+                               hasCancel);
 }
 
 void SecondPanel::OnInit() {

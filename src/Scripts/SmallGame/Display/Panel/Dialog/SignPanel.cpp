@@ -1,7 +1,5 @@
 #include "Scripts/SmallGame/Display/Panel/Dialog/SignPanel.h"
 
-#include <functional>
-
 #include "FrameWork/Runtime/UI/Widgets.h"
 #include "FrameWork/Runtime/UI/XButton.h"
 #include "Scripts/Ads/AdManager.h"
@@ -36,7 +34,7 @@ void SignPanel::Refresh() {
     _SignBtn->Object().SetActive(!_HasSign);
     _DoubleSignBtn->Object().SetActive(!_HasSign);
     GetFObject("F_SignTip")->SetActive(_HasSign);
-    _ItemGroup.Refresh(static_cast<int>(signReward.size()), std::bind_front(&SignPanel::RenderItem, this));
+    _ItemGroup.Refresh(static_cast<int>(signReward.size()), {this, &SignPanel::RenderItem});
 }
 
 void SignPanel::RenderItem(int index, FUniversalPanel& item) {

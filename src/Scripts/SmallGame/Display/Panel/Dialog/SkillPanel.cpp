@@ -1,7 +1,5 @@
 #include "Scripts/SmallGame/Display/Panel/Dialog/SkillPanel.h"
 
-#include <functional>
-
 #include <fmt/format.h>
 
 #include "FrameWork/Runtime/Resource/ResLoader.h"
@@ -21,8 +19,7 @@ void SkillPanel::OnInit() {
     BasePanel::OnInit();
     BindButton("F_CloseBtn", {this, &SkillPanel::OnClickCloseBtn});
     _SkillCfgs = Config::Table().TowerGameMagicTypeAsset().DataList();
-    _SkillGroup.Init(GetFObject<FUniversalPanel>("F_SkillItem"),
-                     std::bind_front(&SkillPanel::RenderSkillItem, this), 0);
+    _SkillGroup.Init(GetFObject<FUniversalPanel>("F_SkillItem"), {this, &SkillPanel::RenderSkillItem}, 0);
     Refresh();
 }
 

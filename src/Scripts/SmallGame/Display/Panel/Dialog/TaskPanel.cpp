@@ -1,6 +1,5 @@
 #include "Scripts/SmallGame/Display/Panel/Dialog/TaskPanel.h"
 
-#include <functional>
 #include <optional>
 
 #include <fmt/format.h>
@@ -11,6 +10,7 @@
 #include "Scripts/Config/Config.h"
 #include "Scripts/Data/Data.h"
 #include "Scripts/SmallGame/Display/Panel/AutoTipPanel.h"
+#include "Scripts/SmallGame/Display/Panel/Countdown.h"
 #include "Scripts/SmallGame/Display/Panel/PanelSprites.h"
 #include "Scripts/TimeUtil.h"
 #include "platform/core/text/NumberText.h"
@@ -23,7 +23,6 @@ using namespace platform;
 
 namespace {
 
-constexpr float kCountdownInterval = 0.3f;
 // Keeps the last chest from hanging over the end of the slider.
 constexpr float kLastChestInset = 30;
 
@@ -71,10 +70,8 @@ std::string TaskPanel::ToTimeString(int time) {
 void TaskPanel::OnInit() {
     BasePanel::OnInit();
     BindButton("F_CloseBtn", {this, &TaskPanel::OnClickCloseBtn});
-    _TaskGroup.Init(GetFObject<FUniversalPanel>("F_TaskItem"),
-                    std::bind_front(&TaskPanel::RenderTaskItem, this), 0);
-    _RewardGroup.Init(GetFObject<FUniversalPanel>("F_RewardItem"),
-                      std::bind_front(&TaskPanel::RenderRewardItem, this), 0);
+    _TaskGroup.Init(GetFObject<FUniversalPanel>("F_TaskItem"), {this, &TaskPanel::RenderTaskItem}, 0);
+    _RewardGroup.Init(GetFObject<FUniversalPanel>("F_RewardItem"), {this, &TaskPanel::RenderRewardItem}, 0);
     _TimeTxt = GetFObject<XText>("F_Time");
     _TaskScoreTxt = GetFObject<XText>("F_TaskScore");
     _RewardSlider = GetFObject<Slider>("F_Slider");
