@@ -321,6 +321,10 @@ private:
     void BeginPlaying();
 
     std::shared_ptr<LineInfo> FindRoad(const UnitData& start, const UnitData& end);
+    // Shows a road to a new end, when the opposing road comes or goes.
+    void MoveRoadEnd(LineInfo& road, platform::Vec3 endPos);
+    // Puts the road's cut collider along the whole way between its towers, and gives that length.
+    float PlaceCutBox(const LineInfo& line);
 
     void TintWithoutView(const Object& go, int campId);
     void SinkSoldier(const std::shared_ptr<SoldierInfo>& soldier);
