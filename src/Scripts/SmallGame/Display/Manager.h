@@ -188,7 +188,7 @@ public:
     // Allows roads between these two towers only, until `RestoreCurrentTowerLink`.
     void ForceCurrentTowerLink(const std::string& oneID, const std::string& otherID);
     void RestoreCurrentTowerLink();
-    // Both ends of a road, or two nulls after logging which is unknown.
+    // Both ends of a road, or two nulls after logging each end that is unknown.
     std::pair<std::shared_ptr<UnitInfo>, std::shared_ptr<UnitInfo>> FindRoadEnds(const std::string& startId,
                                                                                  const std::string& endId);
 

@@ -92,7 +92,8 @@ std::pair<std::shared_ptr<UnitInfo>, std::shared_ptr<UnitInfo>> Manager::FindRoa
     auto start = FindTower(startId);
     auto end = FindTower(endId);
     if (start && end) return {std::move(start), std::move(end)};
-    Log::Info(start ? "结束塔未找到:" + endId : "开始塔未找到:" + startId);
+    if (!start) Log::Info("开始塔未找到:" + startId);
+    if (!end) Log::Info("结束塔未找到:" + endId);
     return {};
 }
 

@@ -309,12 +309,15 @@ TEST_F(RoadInput, ReportsThatDoNotFitTheRoadsOnScreenChangeNothing) {
     TakeInfos();
     GameUtils::SendRenderLink("1", "4");
     GameUtils::SendRenderLink("8", "4");
+    GameUtils::SendRenderLink("4", "9");
+    GameUtils::SendRenderBreak("8", "9");
     GameUtils::SendRenderBreak("1", "3");
     GameUtils::SendRenderBreak("2", "1");
     Step();
 
     EXPECT_THAT(TakeErrors(), ElementsAre("连接异常"));
-    EXPECT_THAT(TakeInfos(), ElementsAre("开始塔未找到:8", "找不到链接", "找不到链接信息"));
+    EXPECT_THAT(TakeInfos(), ElementsAre("开始塔未找到:8", "结束塔未找到:9", "开始塔未找到:8",
+                                         "结束塔未找到:9", "找不到链接", "找不到链接信息"));
     EXPECT_EQ(manager.LineRoot()->ChildCount(), 1);
     EXPECT_EQ(Tower(1).alreadyLineCount, 1);
 }
