@@ -159,10 +159,14 @@ TEST_F(BattleDriver, TheWinCheckHaltsTheBattleOnItsTenthTickWithoutOpponents) {
     }
 }
 
-TEST_F(BattleDriver, AnEntityWithoutAContextGetsABlankRecordEachTime) {
+TEST_F(BattleDriver, AnEntityWithoutAContextGetsANewBlankRecordEachTime) {
     const GameEntity stray;
-    EntityExtension::GetInfo(stray).MaxExp = 5;
-    EXPECT_EQ(EntityExtension::GetInfo(stray).MaxExp, 1);
+    GameInfo& first = EntityExtension::GetInfo(stray);
+    first.MaxExp = 5;
+    const GameInfo& second = EntityExtension::GetInfo(stray);
+    EXPECT_NE(&first, &second);
+    EXPECT_EQ(second.MaxExp, 1);
+    EXPECT_EQ(first.MaxExp, 5) << "the second record leaves the first alone";
     EXPECT_THAT(TakeErrors(), ElementsAre("Entity中CreateContex不存在", "Entity中CreateContex不存在"));
 }
 
@@ -350,10 +354,10 @@ private:
         const std::string b = std::to_string(chance.Range(0, kTowers + 1));
         if (chance.Chance(0.2f)) InputOrder::Link(a, b);
         if (chance.Chance(0.1f)) InputOrder::Break(a, b);
-        if (chance.Chance(0.005f)) MagicIntent::StopAll({a, b}, 1);
-        if (chance.Chance(0.02f)) MagicIntent::AddSpeed({a}, 5000, 5000, 2);
-        if (chance.Chance(0.02f)) MagicIntent::SetDefense({a}, 5000, 2);
-        if (chance.Chance(0.03f)) MagicIntent::SetLevel({a}, static_cast<float>(chance.Range(-6, 7)));
+        if (chance.Chance(0.005f)) MagicIntent::StopAll(Towers({a, b}), 1);
+        if (chance.Chance(0.02f)) MagicIntent::AddSpeed(Towers({a}), 5000, 5000, 2);
+        if (chance.Chance(0.02f)) MagicIntent::SetDefense(Towers({a}), 5000, 2);
+        if (chance.Chance(0.03f)) MagicIntent::SetLevel(Towers({a}), static_cast<float>(chance.Range(-6, 7)));
     }
 
     static void CheckEntities() {
