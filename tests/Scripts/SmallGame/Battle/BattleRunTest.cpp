@@ -287,6 +287,24 @@ TEST_F(Opponents, TheReactionTimeComesFromTheStageThenTheSpeedThenADefault) {
     EXPECT_THAT(TakeInfos(), ElementsAre("SetMax:26", "SetMax:0", "SetMax:87"));
 }
 
+TEST_F(Opponents, SeveralOpponentsReactAfterTimesDrawnFromBothEndsOfTheirRange) {
+    // Seeds whose first draw has its top bits all clear, and all set.
+    const std::pair<std::uint64_t, std::string> cases[] = {{0x61c8864680b583eb, "SetMax:85"},
+                                                           {0x1161223a27132434, "SetMax:115"}};
+    for (const auto& [seed, reaction] : cases) {
+        Start({{2}, {3}});
+        Level().Speed = 100;
+        Random::Shared() = Random(seed);
+        TakeInfos();
+        Tick();
+        Texts reactions;
+        std::ranges::copy_if(TakeInfos(), std::back_inserter(reactions),
+                             [](const std::string& info) { return info.starts_with("SetMax:"); });
+        ASSERT_EQ(reactions.size(), 2U);
+        EXPECT_EQ(reactions[0], reaction) << "the first opponent's reaction";
+    }
+}
+
 TEST_F(Opponents, RandomPlayOrdersRoadsAtItsOwnPace) {
     const auto orderTicks = [&](auto& player, int ticks) {
         std::vector<int> ordered;
