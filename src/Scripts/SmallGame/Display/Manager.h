@@ -188,7 +188,7 @@ public:
     // Allows roads between these two towers only, until `RestoreCurrentTowerLink`.
     void ForceCurrentTowerLink(const std::string& oneID, const std::string& otherID);
     void RestoreCurrentTowerLink();
-    // Both ends of a road, or two nulls after logging which is unknown.
+    // Both ends of a road, or two nulls after logging each end that is unknown.
     std::pair<std::shared_ptr<UnitInfo>, std::shared_ptr<UnitInfo>> FindRoadEnds(const std::string& startId,
                                                                                  const std::string& endId);
 
@@ -321,6 +321,10 @@ private:
     void BeginPlaying();
 
     std::shared_ptr<LineInfo> FindRoad(const UnitData& start, const UnitData& end);
+    // Shows a road to a new end, when the opposing road comes or goes.
+    void MoveRoadEnd(LineInfo& road, platform::Vec3 endPos);
+    // Puts the road's cut collider along the whole way between its towers, and gives that length.
+    float PlaceCutBox(const LineInfo& line);
 
     void TintWithoutView(const Object& go, int campId);
     void SinkSoldier(const std::shared_ptr<SoldierInfo>& soldier);

@@ -24,11 +24,6 @@ bool IsInSight(Vec3 fromCenter, Vec3 toCenter, LayerMask mask) {
     return Physics::Raycast({eye, Normalized(toCenter - eye)}, glm::distance(eye, toCenter), mask, hits) <= 1;
 }
 
-void MoveEnd(LineInfo& line, Vec3 endPos) {
-    line.endPos = endPos;
-    Manager::ChangeLineDisplay(line, 0);
-}
-
 }  // namespace
 
 void Manager::CheckTowerLink() {
@@ -97,7 +92,8 @@ std::pair<std::shared_ptr<UnitInfo>, std::shared_ptr<UnitInfo>> Manager::FindRoa
     auto start = FindTower(startId);
     auto end = FindTower(endId);
     if (start && end) return {std::move(start), std::move(end)};
-    Log::Info(start ? "结束塔未找到:" + endId : "开始塔未找到:" + startId);
+    if (!start) Log::Info("开始塔未找到:" + startId);
+    if (!end) Log::Info("结束塔未找到:" + endId);
     return {};
 }
 
@@ -134,7 +130,7 @@ void Manager::CreateTowerLink(const UnitData& start, const UnitData& end,
     const std::shared_ptr<LineInfo> reverse = FindRoad(end, start);
     if (reverse && start.campID != end.campID) {
         line->endPos = glm::mix(line->startPos, line->endPos, 0.5f);
-        MoveEnd(*reverse, line->endPos);
+        MoveRoadEnd(*reverse, line->endPos);
     }
     ChangeLineDisplay(*line, 0);
     ChangeLineColor(*line, start.campID, false);
@@ -151,7 +147,7 @@ void Manager::RemoveTowerLink(const UnitData& start, const UnitData& end) {
     const std::shared_ptr<LineInfo> line = FindRoad(start, end);
     if (!line) return Log::Info("找不到链接");
 
-    if (const auto reverse = FindRoad(end, start)) MoveEnd(*reverse, line->startPos);
+    if (const auto reverse = FindRoad(end, start)) MoveRoadEnd(*reverse, line->startPos);
     links[&start].erase(&end);
     m_world.DestroyEntity(line);
     if (const auto icon = line->delectData.lock()) m_world.DestroyEntity(icon);
@@ -176,14 +172,26 @@ void Manager::ChangeLineColor(const LineInfo& line, int campId, bool isForbid) {
 
 // The collider spans the whole way between the towers, also while the road is shown only to the middle.
 void Manager::EnableLineBoxCollider(const LineInfo& line) {
-    const Vec3 start = GetTowerCenterPos(line.info.startTower);
-    const Vec3 end = GetTowerCenterPos(line.info.endTower);
     const Object holder = NamedChild(*line.transform(), "F_Box");
-    holder->SetPosition(glm::mix(start, end, 0.5f));
     holder->SetLayer(Settings().lineLayer);
     const auto box = holder->GetOrAddComponent<BoxCollider>();
-    box->Size = {kCutColliderWidth, 1, glm::distance(start, end)};
+    box->Size = {kCutColliderWidth, 1, PlaceCutBox(line)};
     box->SetEnabled(true);
+}
+
+// The collider's holder is a child of the road, which moves to the middle of what is shown of it.
+float Manager::PlaceCutBox(const LineInfo& line) {
+    const Vec3 start = GetTowerCenterPos(line.info.startTower);
+    const Vec3 end = GetTowerCenterPos(line.info.endTower);
+    NamedChild(*line.transform(), "F_Box")->SetPosition(glm::mix(start, end, 0.5f));
+    return glm::distance(start, end);
+}
+
+void Manager::MoveRoadEnd(LineInfo& road, Vec3 endPos) {
+    road.endPos = endPos;
+    ChangeLineDisplay(road, 0);
+    const auto box = NamedChild(*road.transform(), "F_Box")->GetComponent<BoxCollider>();
+    if (box && box->Enabled()) PlaceCutBox(road);
 }
 
 std::shared_ptr<LineInfo> Manager::GetLineInfo(const SceneObject& box) {

@@ -82,7 +82,7 @@ TEST_F(TowerGrowth, ACapturedTowerLosesItsRoadsAndMagicButNotTheRoadsIntoIt) {
     InputOrder::Link("1", "2");
     InputOrder::Link("1", "3");
     InputOrder::Link("4", "1");
-    MagicIntent::SetDefense({"1"}, 5000, 60);
+    MagicIntent::SetDefense(Towers({"1"}), 5000, 60);
     Tick();
     TakeReports();
 
@@ -177,7 +177,7 @@ TEST_F(Roads, ALinkIsRefusedUnlessEveryRuleAllowsIt) {
     display.Hidden = {"5-1"};
     for (const auto& row : cases) {
         Start({{}, {0}, {}, {1, 1}, {}});
-        MagicIntent::StopAll({"3"}, 9);
+        MagicIntent::StopAll(Towers({"3"}), 9);
         InputOrder::Link("4", "2");
         InputOrder::Link("5", "2");
         Tick();
@@ -377,7 +377,7 @@ TEST_F(Magic, AFreezeCutsAllRoadsAndStopsGrowthUntilTheTickAfterItsEnd) {
     TakeReports();
     TakeInfos();
 
-    MagicIntent::StopAll({"9", "1"}, 2.5f);
+    MagicIntent::StopAll(Towers({"9", "1"}), 2.5f);
     Tick();
     EXPECT_THAT(TakeReports(), ElementsAre("-1>2", "-1>3", "-4>1"));
     EXPECT_THAT(RoadsOf(4), IsEmpty());
@@ -396,7 +396,7 @@ TEST_F(Magic, LevelMagicIsTruncatedAndClampedAndLeavesTheExperience) {
     for (const auto& [change, level] : {std::pair{1.0f, 4}, {-9.0f, 1}, {0.9f, 3}, {1e30f, 5}}) {
         Start({{0, 3}});
         Tower(1).SetExp(20);
-        MagicIntent::SetLevel({"1"}, change);
+        MagicIntent::SetLevel(Towers({"1"}), change);
         Tick();
         EXPECT_EQ(LevelOf(1), level) << change;
         EXPECT_EQ(Tower(1).LinkRoadsCom()->MaxCount, std::min(level, 3));
@@ -406,7 +406,7 @@ TEST_F(Magic, LevelMagicIsTruncatedAndClampedAndLeavesTheExperience) {
 
 TEST_F(Magic, SpeedActsAtTheNextRecomputationAndOnlyForThePlayer) {
     Start({{}, {2}, {0}});
-    MagicIntent::AddSpeed({"1", "2"}, 10000, 2000, 60);
+    MagicIntent::AddSpeed(Towers({"1", "2"}), 10000, 2000, 60);
     Tick();
     EXPECT_THAT(TakeInfos(), IsSupersetOf({"创建魔法:SetCreateSpeed 1 60", "创建魔法:SetUpSpeed 0.2 60"}));
     EXPECT_EQ(Info(1).CreateSoldierTick, 80);
@@ -418,16 +418,28 @@ TEST_F(Magic, SpeedActsAtTheNextRecomputationAndOnlyForThePlayer) {
     EXPECT_EQ(Info(2).CreateSoldierTick, 80);
 }
 
+TEST_F(Magic, BothSpeedOrdersActOnTheCastersListAsItStandsAtTheTick) {
+    Start({{}, {}, {}});
+    const auto towers = std::make_shared<MagicOrder::Towers>(MagicOrder::Towers{"1"});
+    MagicIntent::AddSpeed(towers, 5000, 2000, 60);
+    towers->push_back("2");
+    Tick();
+    for (const auto& [id, speeds] : {std::pair{1, std::vector{0.5f, 0.2f}}, {2, {0.5f, 0.2f}}, {3, {0, 0}}}) {
+        const BuffData& buff = Info(id).Buff;
+        EXPECT_EQ(std::vector({buff.BuffCreateSpeed, buff.BuffUpSpeed}), speeds) << id;
+    }
+}
+
 TEST_F(Magic, ALaterValueReplacesTheEarlierAndTheFirstTimerEndsIt) {
     Start({{}});
     const BuffData& buff = Info(1).Buff;
     const auto values = [&] {
         return std::vector{buff.BuffCreateSpeed, buff.BuffUpSpeed, buff.BuffDefenseVal};
     };
-    MagicIntent::AddSpeed({"1"}, 1000, 1000, 0);
-    MagicIntent::SetDefense({"1"}, 1000, 0);
-    MagicIntent::AddSpeed({"1"}, 5000, 2500, 60);
-    MagicIntent::SetDefense({"1"}, 7500, 1e30f);
+    MagicIntent::AddSpeed(Towers({"1"}), 1000, 1000, 0);
+    MagicIntent::SetDefense(Towers({"1"}), 1000, 0);
+    MagicIntent::AddSpeed(Towers({"1"}), 5000, 2500, 60);
+    MagicIntent::SetDefense(Towers({"1"}), 7500, 1e30f);
     Tick();
     EXPECT_THAT(values(), ElementsAre(0.5f, 0.25f, 0.75f));
     Tick();
@@ -438,8 +450,8 @@ TEST_F(Magic, ALaterValueReplacesTheEarlierAndTheFirstTimerEndsIt) {
 TEST_F(Magic, LevelMagicOnASoldierIsReported) {
     Start({{}, {}});
     const std::string uid = Send(kFoot, 1, 1, 2).UIDCom()->UID;
-    MagicIntent::SetLevel({uid}, 1);
-    MagicIntent::StopAll({uid}, 1);
+    MagicIntent::SetLevel(Towers({uid}), 1);
+    MagicIntent::StopAll(Towers({uid}), 1);
     Tick();
     EXPECT_THAT(TakeErrors(), ElementsAre("UID:" + uid + "没有组件Level"));
 }

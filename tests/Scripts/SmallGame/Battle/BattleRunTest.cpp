@@ -159,10 +159,14 @@ TEST_F(BattleDriver, TheWinCheckHaltsTheBattleOnItsTenthTickWithoutOpponents) {
     }
 }
 
-TEST_F(BattleDriver, AnEntityWithoutAContextGetsABlankRecordEachTime) {
+TEST_F(BattleDriver, AnEntityWithoutAContextGetsANewBlankRecordEachTime) {
     const GameEntity stray;
-    EntityExtension::GetInfo(stray).MaxExp = 5;
-    EXPECT_EQ(EntityExtension::GetInfo(stray).MaxExp, 1);
+    GameInfo& first = EntityExtension::GetInfo(stray);
+    first.MaxExp = 5;
+    const GameInfo& second = EntityExtension::GetInfo(stray);
+    EXPECT_NE(&first, &second);
+    EXPECT_EQ(second.MaxExp, 1);
+    EXPECT_EQ(first.MaxExp, 5) << "the second record leaves the first alone";
     EXPECT_THAT(TakeErrors(), ElementsAre("Entity中CreateContex不存在", "Entity中CreateContex不存在"));
 }
 
@@ -283,6 +287,24 @@ TEST_F(Opponents, TheReactionTimeComesFromTheStageThenTheSpeedThenADefault) {
     EXPECT_THAT(TakeInfos(), ElementsAre("SetMax:26", "SetMax:0", "SetMax:87"));
 }
 
+TEST_F(Opponents, SeveralOpponentsReactAfterTimesDrawnFromBothEndsOfTheirRange) {
+    // Seeds whose first draw has its top bits all clear, and all set.
+    const std::pair<std::uint64_t, std::string> cases[] = {{0x61c8864680b583eb, "SetMax:85"},
+                                                           {0x1161223a27132434, "SetMax:115"}};
+    for (const auto& [seed, reaction] : cases) {
+        Start({{2}, {3}});
+        Level().Speed = 100;
+        Random::Shared() = Random(seed);
+        TakeInfos();
+        Tick();
+        Texts reactions;
+        std::ranges::copy_if(TakeInfos(), std::back_inserter(reactions),
+                             [](const std::string& info) { return info.starts_with("SetMax:"); });
+        ASSERT_EQ(reactions.size(), 2U);
+        EXPECT_EQ(reactions[0], reaction) << "the first opponent's reaction";
+    }
+}
+
 TEST_F(Opponents, RandomPlayOrdersRoadsAtItsOwnPace) {
     const auto orderTicks = [&](auto& player, int ticks) {
         std::vector<int> ordered;
@@ -350,10 +372,10 @@ private:
         const std::string b = std::to_string(chance.Range(0, kTowers + 1));
         if (chance.Chance(0.2f)) InputOrder::Link(a, b);
         if (chance.Chance(0.1f)) InputOrder::Break(a, b);
-        if (chance.Chance(0.005f)) MagicIntent::StopAll({a, b}, 1);
-        if (chance.Chance(0.02f)) MagicIntent::AddSpeed({a}, 5000, 5000, 2);
-        if (chance.Chance(0.02f)) MagicIntent::SetDefense({a}, 5000, 2);
-        if (chance.Chance(0.03f)) MagicIntent::SetLevel({a}, static_cast<float>(chance.Range(-6, 7)));
+        if (chance.Chance(0.005f)) MagicIntent::StopAll(Towers({a, b}), 1);
+        if (chance.Chance(0.02f)) MagicIntent::AddSpeed(Towers({a}), 5000, 5000, 2);
+        if (chance.Chance(0.02f)) MagicIntent::SetDefense(Towers({a}), 5000, 2);
+        if (chance.Chance(0.03f)) MagicIntent::SetLevel(Towers({a}), static_cast<float>(chance.Range(-6, 7)));
     }
 
     static void CheckEntities() {

@@ -26,6 +26,11 @@
 
 namespace SmallGame {
 
+// The towers of one cast.
+inline MagicOrder::TowerList Towers(MagicOrder::Towers ids) {
+    return std::make_shared<const MagicOrder::Towers>(std::move(ids));
+}
+
 // Notes what the simulation tells the display, and can hide towers from each other.
 class RecordingDisplay : public NullBattleDisplay {
 public:

@@ -1,6 +1,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -111,6 +112,33 @@ TEST(SeededGenerator, BoundedDrawsMatchKnownValues) {
     EXPECT_EQ(random.NextLong(), -1849135647554627033);
     EXPECT_EQ(random.NextFloat(), 2891104 / 16777216.0f);
     EXPECT_EQ(JRandom::BitTo(-1, 60), 15);
+}
+
+// Worked out like the values above. Each draw comes from a new generator of seed 0, whose first state is
+// 0xBB20B4600A74 (the multiplier times itself plus 11, in 48 bits).
+TEST(SeededGenerator, EveryBitCountShiftsTheStateRightOrLeft) {
+    const std::pair<int, std::int32_t> cases[] = {{INT_MIN, 0},
+                                                  {-100, 0},
+                                                  {0, 0},
+                                                  {1, 1},
+                                                  {16, 47904},
+                                                  {31, 1569741360},
+                                                  {32, -1155484576},
+                                                  {33, 1983998144},
+                                                  {48, -1268774284},
+                                                  {49, 1757418728},
+                                                  {79, 0},
+                                                  {INT_MAX, 0}};
+    for (const auto& [bits, drawn] : cases) EXPECT_EQ(JRandom(0).Next(bits), drawn) << bits;
+}
+
+TEST(SeededGenerator, FloatRangesCountThousandthsInThirtyTwoBits) {
+    const float kNaN = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        float Min, Max, Drawn;
+    } cases[] = {{1.5e6f, 1.6e6f, 1577934.75f}, {-2e6f, -1.5e6f, -1922065.25f}, {1.5e6f, 1.5e6f, 1.5e6f},
+                 {3e6f, 3e6f, 2147483.647f},    {-3e6f, -3e6f, -2147483.648f},  {kNaN, kNaN, 0}};
+    for (const auto& row : cases) EXPECT_EQ(JRandom(-7).Range(row.Min, row.Max), row.Drawn) << row.Min;
 }
 
 class BattleModule : public support::RuntimeTest {

@@ -277,17 +277,47 @@ TEST_F(RoadInput, OpposingRoadsOfTwoCampsMeetHalfway) {
     EXPECT_FLOAT_EQ(LengthOf(Road(1, 3)), fullLength);
 }
 
+// The cut line lies along the whole way between the towers, however far the road is shown.
+TEST_F(RoadInput, AnOwnRoadIsCutAlongItsWholeWayAfterTheOpposingRoadComesOrGoes) {
+    const struct {
+        const char* orders;
+        void (*lay)();
+    } orders[] = {
+        {"own road, then the opposing one", [] { Link(1, 2), Link(2, 1); }},
+        {"own road, opposing one come and gone", [] { Link(1, 2), Link(2, 1), Break(2, 1); }},
+        {"opposing road, then the own one", [] { Link(2, 1), Link(1, 2); }},
+        {"opposing road, own one, opposing one gone", [] { Link(2, 1), Link(1, 2), Break(2, 1); }},
+    };
+    // Rows of the swipes across the column of the two towers, which stand in rows 1 and 9.
+    const struct {
+        float row;
+        bool cuts;
+    } swipes[] = {{0, false}, {2, true}, {8, true}, {10, false}};
+    for (const auto& order : orders) {
+        for (const auto& swipe : swipes) {
+            Start({{3, 1, kBlue, 35}, {3, 9, kRed, 35}});
+            order.lay();
+            const Texts roads = RoadsAfterDrag(Ground(1, swipe.row), Ground(5, swipe.row));
+            EXPECT_EQ(std::ranges::count(roads, "1>2") == 0, swipe.cuts)
+                << order.orders << ", swipe across row " << swipe.row;
+        }
+    }
+}
+
 TEST_F(RoadInput, ReportsThatDoNotFitTheRoadsOnScreenChangeNothing) {
     Link(1, 4);
     TakeInfos();
     GameUtils::SendRenderLink("1", "4");
     GameUtils::SendRenderLink("8", "4");
+    GameUtils::SendRenderLink("4", "9");
+    GameUtils::SendRenderBreak("8", "9");
     GameUtils::SendRenderBreak("1", "3");
     GameUtils::SendRenderBreak("2", "1");
     Step();
 
     EXPECT_THAT(TakeErrors(), ElementsAre("连接异常"));
-    EXPECT_THAT(TakeInfos(), ElementsAre("开始塔未找到:8", "找不到链接", "找不到链接信息"));
+    EXPECT_THAT(TakeInfos(), ElementsAre("开始塔未找到:8", "结束塔未找到:9", "开始塔未找到:8",
+                                         "结束塔未找到:9", "找不到链接", "找不到链接信息"));
     EXPECT_EQ(manager.LineRoot()->ChildCount(), 1);
     EXPECT_EQ(Tower(1).alreadyLineCount, 1);
 }

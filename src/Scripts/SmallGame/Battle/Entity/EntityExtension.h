@@ -7,7 +7,7 @@
 
 namespace SmallGame::EntityExtension {
 
-// For an entity without a context, logs an error and gives a blank record that the next such call wipes.
+// For an entity without a context, logs an error and gives a new blank record that no later call returns.
 GameInfo& GetInfo(const GameEntity& e);
 
 void ClearGameInfo(const GameEntity& e);

@@ -27,27 +27,27 @@ void Cast(MagicOrder order) {
 
 }  // namespace
 
-MagicOrder::MagicOrder(MagicOrderType type, Towers target, float val, float time)
+MagicOrder::MagicOrder(MagicOrderType type, TowerList target, float val, float time)
     : OrderType(type), Target(std::move(target)), Val(val), Time(time) {
     platform::Log::Info(
         fmt::format("创建魔法:{} {} {}", NameOf(type), NumberText::Write(val), NumberText::Write(time)));
 }
 
-void MagicIntent::StopAll(const MagicOrder::Towers& target, float time) {
+void MagicIntent::StopAll(const MagicOrder::TowerList& target, float time) {
     Cast({MagicOrderType::StopAll, target, 0, time});
 }
 
-void MagicIntent::AddSpeed(const MagicOrder::Towers& target, float createSoliderSpeed, float growUpSpeed,
+void MagicIntent::AddSpeed(const MagicOrder::TowerList& target, float createSoliderSpeed, float growUpSpeed,
                            float time) {
     Cast({MagicOrderType::SetCreateSpeed, target, createSoliderSpeed / kBuffScale, time});
     Cast({MagicOrderType::SetUpSpeed, target, growUpSpeed / kBuffScale, time});
 }
 
-void MagicIntent::SetLevel(const MagicOrder::Towers& target, float addLv) {
+void MagicIntent::SetLevel(const MagicOrder::TowerList& target, float addLv) {
     Cast({MagicOrderType::SetLevel, target, addLv, 0});
 }
 
-void MagicIntent::SetDefense(const MagicOrder::Towers& target, float addDefense, float time) {
+void MagicIntent::SetDefense(const MagicOrder::TowerList& target, float addDefense, float time) {
     Cast({MagicOrderType::SetDefense, target, addDefense / kBuffScale, time});
 }
 

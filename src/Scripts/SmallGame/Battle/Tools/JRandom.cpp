@@ -1,9 +1,8 @@
 #include "Scripts/SmallGame/Battle/Tools/JRandom.h"
 
+#include <cmath>
 #include <limits>
-#include <stdexcept>
 
-#include "Scripts/SmallGame/Battle/Tools/TruncateToInt.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/WallClock.h"
 
@@ -17,6 +16,16 @@ constexpr float kFloatSteps = 1000;
 
 int Wrapped(std::int64_t value) {
     return static_cast<std::int32_t>(value);
+}
+
+// Toward zero, to the nearest 32-bit integer where the value lies beyond them, and 0 for NaN.
+int TruncateToInt32(float value) {
+    constexpr auto kBeyondLargest = static_cast<float>(std::numeric_limits<int>::max());  // 2^31
+    constexpr auto kSmallest = static_cast<float>(std::numeric_limits<int>::min());
+    if (std::isnan(value)) return 0;
+    if (value >= kBeyondLargest) return std::numeric_limits<int>::max();
+    if (value <= kSmallest) return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
 }
 
 // Hundreds of nanoseconds since the start of the year 1.
@@ -40,9 +49,17 @@ JRandom::JRandom(std::int64_t seed) : mOldSeed((static_cast<std::uint64_t>(seed)
 JRandom::JRandom() : JRandom(LocalClockTicks()) {}
 
 std::int32_t JRandom::Next(int bits) {
-    if (bits < 1 || bits > 32) throw std::out_of_range("A draw has 1 to 32 bits");
     mOldSeed = (mOldSeed * multiplier + addend) & mask;
-    return static_cast<std::int32_t>(mOldSeed >> (kStateBits - bits));
+    // Counted in 64 bits, so that no count overflows. What is shifted past the low 32 bits is lost anyway.
+    const std::int64_t shift = kStateBits - std::int64_t{bits};
+    constexpr int kResultBits = 32;
+    std::uint64_t drawn = 0;
+    if (shift >= 0 && shift < kStateBits) {
+        drawn = mOldSeed >> shift;
+    } else if (shift < 0 && -shift < kResultBits) {
+        drawn = mOldSeed << -shift;
+    }
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(drawn));
 }
 
 float JRandom::NextFloat() {
@@ -68,7 +85,7 @@ int JRandom::Range(int min, int max) {
 }
 
 float JRandom::Range(float min, float max) {
-    return static_cast<float>(Range(TruncateToInt(min * kFloatSteps), TruncateToInt(max * kFloatSteps))) /
+    return static_cast<float>(Range(TruncateToInt32(min * kFloatSteps), TruncateToInt32(max * kFloatSteps))) /
            kFloatSteps;
 }
 
@@ -82,7 +99,7 @@ int JRandom::SystemRange(int min, int max) {
 
 float JRandom::SystemRange(float min, float max) {
     return static_cast<float>(
-               SystemRange(TruncateToInt(min * kFloatSteps), TruncateToInt(max * kFloatSteps))) /
+               SystemRange(TruncateToInt32(min * kFloatSteps), TruncateToInt32(max * kFloatSteps))) /
            kFloatSteps;
 }
 

@@ -13,12 +13,17 @@ public:
     // Seeded with the local date and time.
     JRandom();
 
-    // The top `bits` bits of the next state; throws std::out_of_range unless they are 1 to 32.
+    // Advances the state and gives it shifted right by 48 - `bits` (left, for more than 48 bits), cut to its
+    // low 32 bits. So 1 to 32 bits are the top bits of the state, and no bits, a negative count or 80 and
+    // more give 0.
     std::int32_t Next(int bits);
     float NextFloat();
     std::int64_t NextLong();
 
-    // The upper bound is never drawn. Floats come in steps of a thousandth.
+    // The upper bound is never drawn; arithmetic wraps around in 32 bits. Floats come in steps of a
+    // thousandth, both ends cut toward zero to a 32-bit count of them (to the nearest such count beyond, 0
+    // for NaN). A bound below -(2^30 - 1) but above the lowest, which ends more than 2^31 apart may give, is
+    // drawn again forever.
     int Range(int bound);
     int Range(int min, int max);
     float Range(float min, float max);

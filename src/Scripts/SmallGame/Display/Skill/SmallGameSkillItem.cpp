@@ -1,6 +1,7 @@
 #include "Scripts/SmallGame/Display/Skill/SmallGameSkillItem.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -29,6 +30,7 @@ namespace {
 
 using Level = cfg::tower_game_magic_levelProperty;
 using TowerIds = SmallGameSkillItem::TowerIds;
+using TowerList = MagicOrder::TowerList;
 
 // How one of the five skills is shown and handed to the simulation.
 struct Magic {
@@ -38,29 +40,29 @@ struct Magic {
     std::optional<std::size_t> ValueCount;
     // An instant skill is shown for a fixed time.
     bool IsInstant;
-    void (*Send)(const TowerIds& towers, const Level& level);
+    void (*Send)(const TowerList& towers, const Level& level);
 };
 
 constexpr float kInstantEffectSeconds = 2;
 
 constexpr Magic kMagics[] = {
     {SkillID::StopAction, "EffectSkillIce", std::nullopt, false,
-     [](const TowerIds& towers, const Level& level) { MagicIntent::StopAll(towers, level.TowerMagicTime); }},
+     [](const TowerList& towers, const Level& level) { MagicIntent::StopAll(towers, level.TowerMagicTime); }},
     {SkillID::AddSpeed, "EffectSkillSpeed", 2, false,
-     [](const TowerIds& towers, const Level& level) {
+     [](const TowerList& towers, const Level& level) {
          MagicIntent::AddSpeed(towers, level.TowerMagicEffect[0], level.TowerMagicEffect[1],
                                level.TowerMagicTime);
      }},
     {SkillID::LevelUp, "EffectSkillLevelUp", 1, true,
-     [](const TowerIds& towers, const Level& level) {
+     [](const TowerList& towers, const Level& level) {
          MagicIntent::SetLevel(towers, level.TowerMagicEffect[0]);
      }},
     {SkillID::LevelDown, "EffectSkillLevelDown", 1, true,
-     [](const TowerIds& towers, const Level& level) {
+     [](const TowerList& towers, const Level& level) {
          MagicIntent::SetLevel(towers, -level.TowerMagicEffect[0]);
      }},
     {SkillID::AddDefense, "EffectSkillDefence", 1, false,
-     [](const TowerIds& towers, const Level& level) {
+     [](const TowerList& towers, const Level& level) {
          MagicIntent::SetDefense(towers, level.TowerMagicEffect[0], level.TowerMagicTime);
      }},
 };
@@ -187,7 +189,7 @@ void SmallGameSkillItem::DealUseSkill(const ShowSkillData& skill, const TowerIds
         if (magic->ValueCount && level.TowerMagicEffect.size() != magic->ValueCount)
             return Log::Error("技能参数不对应，无法释放");
         CreateSkillEffect(magic->Id, magic->IsInstant ? kInstantEffectSeconds : level.TowerMagicTime, towers);
-        magic->Send(towers, level);
+        magic->Send(std::make_shared<const TowerIds>(towers), level);
     }
     DisplayCoolDown(skill);
 }

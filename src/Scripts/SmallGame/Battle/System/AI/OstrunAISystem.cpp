@@ -1,5 +1,6 @@
 #include "Scripts/SmallGame/Battle/System/AI/OstrunAISystem.h"
 
+#include <cmath>
 #include <utility>
 
 #include "Scripts/SmallGame/Battle/Compoent/OstrunAIComponent.h"
@@ -8,6 +9,18 @@
 #include "platform/core/Random.h"
 
 namespace SmallGame {
+namespace {
+
+// Several opponents get different reaction times, so that they do not act in step. The factor lies from 0.85
+// to 1.15, both ends included.
+float DrawReactionFactor() {
+    constexpr int kStepBits = 24;
+    constexpr auto kLastStep = static_cast<float>((1 << kStepBits) - 1);
+    const auto step = static_cast<float>(platform::Random::Shared().NextBits() >> (64 - kStepBits));
+    return std::lerp(0.85f, 1.15f, step / kLastStep);
+}
+
+}  // namespace
 
 OstrunAISystem::OstrunAISystem(const std::shared_ptr<IContexHelp>& help)
     : BaseUpdateSystem(help),
@@ -24,8 +37,7 @@ void OstrunAISystem::Update() {
 }
 
 std::unique_ptr<OstrunAISystem::IAICore> OstrunAISystem::CreateCore(const GameEntity& controller) const {
-    // Several opponents get different reaction times, so that they do not act in step.
-    const float dp = m_group.Count() == 1 ? 1 : platform::Random::Shared().Range(0.85f, 1.15f);
+    const float dp = m_group.Count() == 1 ? 1 : DrawReactionFactor();
     const int camp = controller.FlagCom()->FlagType;
     if (controller.GetComponent<IOstrunAIComponent>(ComponentType::OstrunAI)->UseAI == 1) {
         return std::make_unique<OstrunAICoreEx>(*m_help, camp, m_group, dp);

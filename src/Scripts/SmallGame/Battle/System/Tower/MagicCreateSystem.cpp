@@ -38,7 +38,8 @@ void MagicCreateSystem::Update() {
 }
 
 void MagicCreateSystem::DealMagicOrder(const MagicOrder& mo) {
-    for (const std::string& uid : mo.Target) {
+    if (!mo.Target) return;
+    for (const std::string& uid : *mo.Target) {
         GameEntity* tower = ContexExtension::GetCurUIDEntity(m_help->Game(), uid);
         if (tower && !tower->IsDestory()) Apply(mo, uid, *tower);
     }
