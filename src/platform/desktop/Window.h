@@ -33,6 +33,8 @@ public:
     void Present();
     Bitmap ReadPixels() const;
 
+    GlBackend& Backend() const { return *m_backend; }
+
 private:
     struct Video {
         Video();

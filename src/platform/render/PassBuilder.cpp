@@ -47,7 +47,7 @@ void PassBuilder::AddQuad(const SpriteQuad& quad, const Material* material, Sort
     style.Repeats = quad.Repeats;
     style.OnTop = quad.OnTop;
     const std::uint32_t first = AddCorners({corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1)});
-    m_quads.push_back({key, DepthOf(quad.Center), first, quad.Picture, style});
+    m_quads.push_back({key, DepthOf(quad.Center), first, quad.Picture, style, m_static});
 }
 
 void PassBuilder::AddRibbon(std::span<const RibbonPoint> points, const Material* material, SortKey key) {
@@ -62,14 +62,16 @@ void PassBuilder::AddRibbon(std::span<const RibbonPoint> points, const Material*
     };
     for (std::size_t i = 1; i < points.size(); ++i) {
         const std::uint32_t first = AddCorners({edge(i - 1, -1), edge(i - 1, 1), edge(i, 1), edge(i, -1)});
-        m_quads.push_back({key, DepthOf(points[0].Position), first, nullptr, style});
+        m_quads.push_back({key, DepthOf(points[0].Position), first, nullptr, style, m_static});
     }
 }
 
 void PassBuilder::Finish() {
-    std::ranges::stable_partition(m_pass.Meshes, [](const MeshBatch& batch) {
-        return !batch.Shape->SubMeshes()[batch.SubMeshIndex].Translucent;
-    });
+    for (std::vector<MeshBatch>* meshes : {&m_pass.StaticMeshes, &m_pass.Meshes}) {
+        std::ranges::stable_partition(*meshes, [](const MeshBatch& batch) {
+            return !batch.Shape->SubMeshes()[batch.SubMeshIndex].Translucent;
+        });
+    }
     std::ranges::stable_sort(m_quads, {}, [](const Quad& quad) {
         return std::tuple(quad.Key.Order, quad.Key.Queue, -quad.Depth);
     });
@@ -81,7 +83,7 @@ void PassBuilder::Finish() {
         }
         std::array indices = kQuadIndices;
         for (std::uint32_t& index : indices) index += quad.FirstVertex;
-        m_pass.Sprites.Append(quad.Style, indices);
+        SpritesOf(quad.Static).Append(quad.Style, indices);
     }
 }
 
@@ -89,18 +91,19 @@ MeshBatch& PassBuilder::BatchFor(const std::shared_ptr<Mesh>& mesh, std::size_t 
                                  const Material& material) {
     const Texture* picture = material.MainTexture ? &material.MainTexture->TextureAt(1) : nullptr;
     const Vec2 tiling = picture ? material.TextureTiling : Vec2(1);
+    std::vector<MeshBatch>& batches = m_static ? m_pass.StaticMeshes : m_pass.Meshes;
     // A scene has a few dozen batches, which a scan finds faster than a hash would.
-    const auto batch = std::ranges::find_if(m_pass.Meshes, [&](const MeshBatch& each) {
+    const auto batch = std::ranges::find_if(batches, [&](const MeshBatch& each) {
         return each.Shape == mesh && each.SubMeshIndex == subMesh && each.Picture.get() == picture &&
                each.Tiling == tiling;
     });
-    if (batch != m_pass.Meshes.end()) return *batch;
-    return m_pass.Meshes.emplace_back(
+    if (batch != batches.end()) return *batch;
+    return batches.emplace_back(
         MeshBatch{mesh, subMesh, picture ? picture->shared_from_this() : nullptr, tiling, {}});
 }
 
 std::uint32_t PassBuilder::AddCorners(const std::array<PaintVertex, 4>& corners) {
-    std::vector<PaintVertex>& vertices = m_pass.Sprites.Vertices;
+    std::vector<PaintVertex>& vertices = SpritesOf(m_static).Vertices;
     vertices.insert(vertices.end(), corners.begin(), corners.end());
     return static_cast<std::uint32_t>(vertices.size() - corners.size());
 }

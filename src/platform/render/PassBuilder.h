@@ -54,6 +54,8 @@ public:
     void AddQuad(const SpriteQuad& quad, const Material* material, SortKey key);
     // Drawn in plain colour, on top of the meshes.
     void AddRibbon(std::span<const RibbonPoint> points, const Material* material, SortKey key);
+    // Whether what is added from now on goes to the pass's static layer.
+    void SetStatic(bool isStatic) { m_static = isStatic; }
 
     // Puts what was collected in drawing order.
     void Finish();
@@ -65,10 +67,12 @@ private:
         std::uint32_t FirstVertex;
         const Sprite* Picture;
         PaintStyle Style;  // without the sprite's texture, which is chosen last
+        bool Static;
     };
 
     float DepthOf(Vec3 point) const { return glm::dot(point - m_eye, m_forward); }
     MeshBatch& BatchFor(const std::shared_ptr<Mesh>& mesh, std::size_t subMesh, const Material& material);
+    TriangleList& SpritesOf(bool isStatic) { return isStatic ? m_pass.StaticSprites : m_pass.Sprites; }
     std::uint32_t AddCorners(const std::array<PaintVertex, 4>& corners);
 
     const Camera& m_camera;
@@ -76,6 +80,7 @@ private:
     Vec3 m_eye, m_right, m_up, m_forward;
     Material m_plainMaterial;
     std::vector<Quad> m_quads;
+    bool m_static = false;
     // The largest scale each sprite is seen at. All its quads use that texture, and so can share a draw call.
     std::unordered_map<const Sprite*, float> m_spriteScales;
 };

@@ -73,8 +73,11 @@ RenderPass PassOf(const Camera& camera) {
 
     PassBuilder builder(camera, pass);
     for (Renderer* renderer : Runtime::Slot<RunningList<Renderer>>().All()) {
-        if (camera.Sees(renderer->Object().Layer())) renderer->Draw(builder);
+        if (!camera.Sees(renderer->Object().Layer())) continue;
+        builder.SetStatic(renderer->Static);
+        renderer->Draw(builder);
     }
+    builder.SetStatic(false);
     if (camera.Sees(Layers::kDefault)) AddDebugLines(builder);
     builder.Finish();
 

@@ -25,6 +25,8 @@ struct PaintVertex {
     Vec3 Position;
     Vec2 Uv;
     PackedColor Tint;  // alpha premultiplied
+
+    bool operator==(const PaintVertex&) const = default;
 };
 
 // What triangles must have in common to be drawn in one call.
@@ -46,6 +48,8 @@ struct TriangleList {
         PaintStyle Style;
         std::uint32_t FirstIndex;
         std::uint32_t IndexCount;
+
+        bool operator==(const Call&) const = default;
     };
 
     std::vector<PaintVertex> Vertices;
@@ -54,6 +58,8 @@ struct TriangleList {
 
     // Adds triangles over vertices that are already there, to the last call if its style is the same.
     void Append(const PaintStyle& style, std::span<const std::uint32_t> indices);
+
+    bool operator==(const TriangleList&) const = default;
 };
 
 }  // namespace platform

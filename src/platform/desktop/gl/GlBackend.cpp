@@ -2,6 +2,10 @@
 
 #include <cmath>
 #include <cstddef>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <malloc.h>
@@ -147,6 +151,72 @@ private:
     std::uint64_t m_version = 0;
 };
 
+// The versions of every mesh and texture that a list draws, in order: equal lists draw the same picture
+// only while these are equal too.
+void AddVersions(const std::vector<MeshBatch>& batches, std::vector<std::uint64_t>& versions) {
+    for (const MeshBatch& batch : batches) {
+        versions.push_back(batch.Shape->Version());
+        if (batch.Picture) versions.push_back(batch.Picture->Version());
+    }
+}
+
+void AddVersions(const TriangleList& triangles, std::vector<std::uint64_t>& versions) {
+    for (const TriangleList::Call& call : triangles.Calls) {
+        if (call.Style.Picture) versions.push_back(call.Style.Picture->Version());
+    }
+}
+
+std::vector<std::uint64_t> StaticVersions(const RenderPass& pass) {
+    std::vector<std::uint64_t> versions;
+    AddVersions(pass.StaticMeshes, versions);
+    AddVersions(pass.StaticSprites, versions);
+    return versions;
+}
+
+void AddVersions(const DrawList& list, std::vector<std::uint64_t>& versions) {
+    versions.clear();
+    for (const RenderPass& pass : list.Passes) {
+        AddVersions(pass.StaticMeshes, versions);
+        AddVersions(pass.Meshes, versions);
+        for (const TriangleList* triangles : {&pass.StaticSprites, &pass.Sprites, &pass.Canvases}) {
+            AddVersions(*triangles, versions);
+        }
+    }
+}
+
+bool IsTranslucent(const MeshBatch& batch) {
+    return batch.Shape->SubMeshes()[batch.SubMeshIndex].Translucent;
+}
+
+// The solid batches of a list, which come first, and then the translucent ones.
+std::pair<std::span<const MeshBatch>, std::span<const MeshBatch>> SplitSolid(
+    const std::vector<MeshBatch>& batches) {
+    const auto translucent = std::ranges::find_if(batches, IsTranslucent);
+    return {{batches.begin(), translucent}, {translucent, batches.end()}};
+}
+
+// What a surface's kept picture shows.
+struct StaticLayer {
+    std::optional<Color> Background;
+    Mat4 ViewProjection{1};
+    std::vector<MeshBatch> Meshes;
+    TriangleList Sprites;
+    std::vector<std::uint64_t> Versions;
+
+    bool Shows(const RenderPass& pass, const std::vector<std::uint64_t>& versions) const {
+        return Background == pass.Background && ViewProjection == pass.ViewProjection &&
+               Meshes == pass.StaticMeshes && Sprites == pass.StaticSprites && Versions == versions;
+    }
+};
+
+// A surface, with what its kept picture shows.
+struct Canvas {
+    Canvas(int width, int height) : Surface(width, height) {}
+
+    GlSurface Surface;
+    std::optional<StaticLayer> Kept;
+};
+
 }  // namespace
 
 class GlBackend::Painter {
@@ -167,49 +237,121 @@ public:
         DescribeAttribute<PaintVertex>(2, 4, GL_UNSIGNED_BYTE, offsetof(PaintVertex, Tint));
     }
 
-    const GlSurface& Picture() const { return m_screen; }
+    const GlSurface& Picture() const { return m_screen.Surface; }
+
+    void SetDrawing(Drawing drawing) {
+        m_drawing = drawing;
+        m_last.reset();
+        m_screen.Kept.reset();
+    }
 
     void Draw(const DrawList& list) {
         m_meshes.DropOrphans();
         m_textures.DropOrphans();
         m_targets.DropOrphans();
-        if (m_screen.Width() != list.Width || m_screen.Height() != list.Height) {
-            m_screen = GlSurface(list.Width, list.Height);
+        if (m_screen.Surface.Width() != list.Width || m_screen.Surface.Height() != list.Height) {
+            m_screen = Canvas(list.Width, list.Height);
         }
-        m_screen.Bind();
+        if (m_drawing == Drawing::Frugal) {
+            // Most pictures of a menu are the same as the one before, and then the last one still stands.
+            AddVersions(list, m_versions);
+            if (m_last && m_last->List == list && m_last->Versions == m_versions) return;
+        }
+
+        m_screen.Surface.Bind();
         Clear(Color{0, 0, 0, 1}, false);
         for (const RenderPass& pass : list.Passes)
-            DrawPass(pass, pass.Target ? SurfaceOf(pass.Target) : m_screen);
+            DrawPass(pass, pass.Target ? CanvasOf(pass.Target) : m_screen);
+
+        if (m_drawing != Drawing::Frugal) return;
+        if (!m_last) m_last.emplace();
+        m_last->List = list;
+        std::swap(m_last->Versions, m_versions);
     }
 
 private:
-    GlSurface& SurfaceOf(const std::shared_ptr<const Texture>& target) {
+    struct Drawn {
+        DrawList List;
+        std::vector<std::uint64_t> Versions;
+    };
+
+    Canvas& CanvasOf(const std::shared_ptr<const Texture>& target) {
         return m_targets.Of(target, target->Width(), target->Height());
     }
 
-    void DrawPass(const RenderPass& pass, const GlSurface& surface) {
+    void DrawPass(const RenderPass& pass, Canvas& canvas) {
+        GlSurface& surface = canvas.Surface;
         // Resolving replaces every pixel, so only a pass that starts afresh can be multisampled.
-        const bool multisampled = pass.Background && pass.ShowsWorld();
-        multisampled ? surface.BindMultisampled() : surface.Bind();
-        Clear(pass.Background, pass.ShowsWorld());
-        DrawMeshes(pass);
-        DrawTriangles(pass.Sprites, pass.ViewProjection, true);
-        if (multisampled) {
-            surface.Resolve();
-            surface.Bind();
+        const bool multisampled = pass.Background && pass.ShowsWorld() && m_drawing != Drawing::Unsmoothed;
+        const bool hasStatic = !pass.StaticMeshes.empty() || !pass.StaticSprites.Calls.empty();
+        if (multisampled && hasStatic && m_drawing == Drawing::Frugal) {
+            DrawFromKept(pass, canvas);
+        } else {
+            multisampled ? surface.BindMultisampled() : surface.Bind();
+            Clear(pass.Background, pass.ShowsWorld());
+            DrawWorld(pass);
+            if (multisampled) surface.Resolve();
         }
+        surface.Bind();
         const Vec2 size(surface.Width(), surface.Height());
         DrawTriangles(pass.Canvases, glm::ortho(0.0f, size.x, 0.0f, size.y), false);
     }
 
-    void DrawMeshes(const RenderPass& pass) {
+    // Everything at once, in the order of a pass that keeps nothing: solid meshes, translucent ones,
+    // then sprites.
+    void DrawWorld(const RenderPass& pass) {
+        const auto [staticSolid, staticTranslucent] = SplitSolid(pass.StaticMeshes);
+        const auto [solid, translucent] = SplitSolid(pass.Meshes);
+        for (const auto batches : {staticSolid, solid, staticTranslucent, translucent})
+            DrawMeshes(batches, pass.ViewProjection);
+        DrawTriangles(pass.StaticSprites, pass.ViewProjection, true);
+        DrawTriangles(pass.Sprites, pass.ViewProjection, true);
+    }
+
+    // The static layer comes from the kept picture, drawn anew only when it changes. The rest is drawn
+    // over nothing and then laid over it, which comes to the same but where a moving thing should be
+    // hidden by a static one: static things are to lie under the rest.
+    void DrawFromKept(const RenderPass& pass, Canvas& canvas) {
+        GlSurface& surface = canvas.Surface;
+        std::vector<std::uint64_t> versions = StaticVersions(pass);
+        if (!canvas.Kept || !canvas.Kept->Shows(pass, versions)) {
+            surface.BindMultisampled();
+            Clear(pass.Background, true);
+            DrawMeshes(pass.StaticMeshes, pass.ViewProjection);
+            DrawTriangles(pass.StaticSprites, pass.ViewProjection, true);
+            surface.Keep();
+            canvas.Kept = StaticLayer{pass.Background, pass.ViewProjection, pass.StaticMeshes,
+                                      pass.StaticSprites, std::move(versions)};
+        }
+        surface.RestoreKept();
+        if (pass.Meshes.empty() && pass.Sprites.Calls.empty()) return;
+
+        surface.BindMultisampled();
+        Clear(Color{0, 0, 0, 0}, true);
+        DrawMeshes(pass.Meshes, pass.ViewProjection);
+        DrawTriangles(pass.Sprites, pass.ViewProjection, true);
+        const GLuint layer = surface.ResolveLayer();
+
+        surface.Bind();
+        glEnable(GL_BLEND);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        m_layerProgram.Use();
+        glBindVertexArray(m_paintLayout.Id());
+        glBindSampler(0, 0);
+        glBindTexture(GL_TEXTURE_2D, layer);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+
+    void DrawMeshes(std::span<const MeshBatch> batches, const Mat4& viewProjection) {
+        if (batches.empty()) return;
         glEnable(GL_DEPTH_TEST);
         glEnable(GL_CULL_FACE);
-        for (const MeshBatch& batch : pass.Meshes) {
+        for (const MeshBatch& batch : batches) {
             const SubMesh& part = batch.Shape->SubMeshes()[batch.SubMeshIndex];
             SetEnabled(GL_BLEND, part.Translucent);
             glDepthMask(!part.Translucent);
-            m_meshPrograms.Use(batch.Picture != nullptr, pass.ViewProjection).Set("tiling", batch.Tiling);
+            m_meshPrograms.Use(batch.Picture != nullptr, viewProjection).Set("tiling", batch.Tiling);
             BindTexture(batch.Picture, true);
             m_meshes.Of(batch.Shape, *batch.Shape, m_instances).Bind(*batch.Shape);
             Upload(GL_ARRAY_BUFFER, m_instances, batch.Instances, GL_STREAM_DRAW);
@@ -244,8 +386,8 @@ private:
         glBindSampler(0, (repeats ? m_repeated : m_clamped).Id());
         if (texture->Format() != TextureFormat::RenderTarget) {
             m_textures.Of(texture).Bind(*texture);
-        } else if (const GlSurface* surface = m_targets.Find(texture)) {
-            glBindTexture(GL_TEXTURE_2D, surface->TextureId());
+        } else if (const Canvas* canvas = m_targets.Find(texture)) {
+            glBindTexture(GL_TEXTURE_2D, canvas->Surface.TextureId());
         } else {
             glBindTexture(GL_TEXTURE_2D, m_unfilled.TextureId());
         }
@@ -253,14 +395,18 @@ private:
 
     ProgramPair m_meshPrograms{shaders::kMeshVertex, shaders::kMeshFragment};
     ProgramPair m_paintPrograms{shaders::kPaintVertex, shaders::kPaintFragment};
+    GlProgram m_layerProgram{"", shaders::kLayerVertex, shaders::kLayerFragment};
     GlSampler m_clamped, m_repeated;
     GlBuffer m_instances, m_paintVertices, m_paintIndices;
     GlVertexArray m_paintLayout;
-    GlSurface m_screen{1, 1};
+    Canvas m_screen{1, 1};
     GlSurface m_unfilled{1, 1};  // stands in for a target that no camera has drawn into
     GlMirror<Mesh, UploadedMesh> m_meshes;
     GlMirror<Texture, UploadedTexture> m_textures;
-    GlMirror<Texture, GlSurface> m_targets;
+    GlMirror<Texture, Canvas> m_targets;
+    Drawing m_drawing = Drawing::Frugal;
+    std::optional<Drawn> m_last;
+    std::vector<std::uint64_t> m_versions;
 };
 
 GlBackend::GlBackend() : m_painter(std::make_unique<Painter>()) {
@@ -279,6 +425,10 @@ Bitmap GlBackend::RasterizeSvg(std::string_view file, int width) {
 
 void GlBackend::Draw(const DrawList& list) {
     m_painter->Draw(list);
+}
+
+void GlBackend::SetDrawing(Drawing drawing) {
+    m_painter->SetDrawing(drawing);
 }
 
 void GlBackend::CopyToWindow() const {

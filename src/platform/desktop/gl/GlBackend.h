@@ -8,6 +8,10 @@ namespace platform {
 
 // Draws with OpenGL ES 3.0 into a picture of its own, which can then be shown or read. The context must be
 // current for as long as it lives.
+//
+// Without a graphics card every pixel is paid for by the processor, so by default it draws no more than
+// changed: a list the same as the last one leaves the last picture standing, and each pass keeps a picture
+// of its static layer.
 class GlBackend : public RenderBackend {
 public:
     GlBackend();
@@ -16,6 +20,13 @@ public:
     Bitmap DecodePng(std::string_view file) override;
     Bitmap RasterizeSvg(std::string_view file, int width) override;
     void Draw(const DrawList& list) override;
+
+    enum class Drawing {
+        Frugal,      // no more than changed
+        Plain,       // every picture whole, all of it smoothed
+        Unsmoothed,  // every picture whole, and nothing smoothed: only to see what smoothing does
+    };
+    void SetDrawing(Drawing drawing);
 
     // These two take the picture drawn last.
     void CopyToWindow() const;

@@ -125,4 +125,20 @@ void main() {
 }
 )";
 
+// One triangle over the whole target, which lays a picture of the same size over it, pixel for pixel.
+inline constexpr std::string_view kLayerVertex = R"(
+void main() {
+    gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr std::string_view kLayerFragment = R"(
+uniform sampler2D picture;
+out vec4 pixel;
+
+void main() {
+    pixel = texelFetch(picture, ivec2(gl_FragCoord.xy), 0);
+}
+)";
+
 }  // namespace platform::shaders

@@ -48,6 +48,21 @@ void GlSurface::Resolve() const {
     Copy(m_multisampled.Id(), m_plain.Id());
 }
 
+void GlSurface::Keep() {
+    if (!m_kept) m_kept = MakePicture();
+    Copy(m_multisampled.Id(), m_kept->Buffer.Id());
+}
+
+void GlSurface::RestoreKept() const {
+    Copy(m_kept->Buffer.Id(), m_plain.Id());
+}
+
+GLuint GlSurface::ResolveLayer() {
+    if (!m_layer) m_layer = MakePicture();
+    Copy(m_multisampled.Id(), m_layer->Buffer.Id());
+    return m_layer->Color.Id();
+}
+
 void GlSurface::CopyToWindow() const {
     Copy(m_plain.Id(), 0);
 }
@@ -63,6 +78,16 @@ void GlSurface::Attach(const GlRenderbuffer& buffer, GLenum attachment, GLenum f
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, m_width, m_height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
+}
+
+std::unique_ptr<GlSurface::Picture> GlSurface::MakePicture() const {
+    auto picture = std::make_unique<Picture>();
+    glBindTexture(GL_TEXTURE_2D, picture->Color.Id());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, m_width, m_height);
+    glBindFramebuffer(GL_FRAMEBUFFER, picture->Buffer.Id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture->Color.Id(), 0);
+    RequireComplete(m_width, m_height);
+    return picture;
 }
 
 void GlSurface::Copy(GLuint from, GLuint to) const {

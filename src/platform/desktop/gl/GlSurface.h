@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/desktop/gl/GlObject.h"
 #include "platform/render/assets/Bitmap.h"
 
@@ -7,6 +9,10 @@ namespace platform {
 
 // Something to draw on: a texture, and a multisampled twin for the part of a picture whose edges need
 // smoothing. The UI has no such edges and goes straight to the texture, at a fraction of the cost.
+//
+// A software rasteriser pays dearly for every multisampled pixel that is drawn, though hardly at all for
+// one that is only cleared. So the part of a picture that does not change can be kept, smoothed, and
+// what moves drawn over a clear twin each time, smoothed in turn and laid over a copy of the kept part.
 class GlSurface {
 public:
     GlSurface(int width, int height);
@@ -19,18 +25,33 @@ public:
     void BindMultisampled() const;
     // Replaces the texture's pixels with the multisampled ones.
     void Resolve() const;
+
+    // Keeps the multisampled pixels, smoothed. The first call makes room for them.
+    void Keep();
+    // Replaces the texture's pixels with the kept ones.
+    void RestoreKept() const;
+    // Smooths the multisampled pixels into a layer of their own, to be laid over the texture, and gives it.
+    GLuint ResolveLayer();
     void CopyToWindow() const;
     Bitmap ReadPixels() const;
 
 private:
+    // A picture of the surface's size that is not drawn into but copied.
+    struct Picture {
+        GlTexture Color;
+        GlFramebuffer Buffer;
+    };
+
     void Attach(const GlRenderbuffer& buffer, GLenum attachment, GLenum format, int samples) const;
     void Copy(GLuint from, GLuint to) const;
+    std::unique_ptr<Picture> MakePicture() const;
 
     int m_width;
     int m_height;
     GlTexture m_texture;
     GlRenderbuffer m_depth, m_multisampledColor, m_multisampledDepth;
     GlFramebuffer m_plain, m_multisampled;
+    std::unique_ptr<Picture> m_kept, m_layer;
 };
 
 }  // namespace platform

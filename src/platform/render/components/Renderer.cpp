@@ -9,7 +9,7 @@
 namespace platform {
 
 void Renderer::Describe(TypeBuilder<Renderer>& type) {
-    type.Field("Materials", &Renderer::m_materials);
+    type.Field("Materials", &Renderer::m_materials).Field("Static", &Renderer::Static);
 }
 
 std::shared_ptr<Material> Renderer::SharedMaterial() const {

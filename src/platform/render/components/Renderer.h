@@ -31,6 +31,11 @@ public:
     // Adds what it shows to one camera's pass.
     virtual void Draw(PassBuilder& pass) = 0;
 
+    // Set on what neither moves nor changes, such as the ground, so that a back end can draw it once and
+    // keep the picture. Nothing goes wrong when such a thing does change: it only costs that picture.
+    // It is drawn under everything that is not static.
+    bool Static = false;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
