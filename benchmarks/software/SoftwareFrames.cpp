@@ -111,10 +111,29 @@ struct Plan {
     std::map<View, Look> Looks;
     Vec2 TaskButton;
     Vec2 StartButton;
-    // Where the pointer moves: on no screen does anything there take it.
+    // For each of `PointerCandidates`, whether it is clear of buttons on every screen.
+    std::vector<bool> FreeForPointer;
+    // Where the pointer circles: the first candidate that is free.
     Vec2 PointerCenter;
     float PointerRadius = 0;
 };
+
+// Where the pointer may circle in a window of that size: the middle first, then rings further out.
+std::vector<Vec2> PointerCandidates(Vec2 size) {
+    std::vector<Vec2> candidates;
+    for (int ring = 0; ring <= 4; ++ring) {
+        for (int step = 0; step < std::max(1, 8 * ring); ++step) {
+            const float angle = glm::two_pi<float>() * step / std::max(1, 8 * ring);
+            const Vec2 offset = Vec2(std::cos(angle), std::sin(angle)) * (ring * 0.1f);
+            candidates.push_back((Vec2(0.5f) + offset) * size);
+        }
+    }
+    return candidates;
+}
+
+float PointerRadius(Vec2 size) {
+    return std::min(size.x, size.y) / 20;
+}
 
 // The game played in this process up to each screen, with the real renderer.
 class Rehearsal : public support::GameTest {
@@ -153,60 +172,32 @@ public:
         Finish();
     }
 
-    // The points, the middle first and then rings further out, of which the pointer circles the first that is
-    // free of buttons on every screen.
-    static std::vector<Vec2> PointerCandidates() {
-        std::vector<Vec2> candidates;
-        for (int ring = 0; ring <= 4; ++ring) {
-            for (int step = 0; step < std::max(1, 8 * ring); ++step) {
-                const float angle = glm::two_pi<float>() * step / std::max(1, 8 * ring);
-                const Vec2 offset = Vec2(std::cos(angle), std::sin(angle)) * (ring * 0.1f);
-                candidates.push_back((Vec2(0.5f) + offset) * Screen::Size());
-            }
-        }
-        return candidates;
-    }
-    static float PointerRadius() { return std::min(Screen::Width(), Screen::Height()) / 20.0f; }
-
-    // Moving over anything else presses nothing: a blocker behind a dialog, or a list that only a drag
-    // scrolls.
+private:
+    // A pointer that only moves presses nothing, but a button may answer it; a blocker behind a dialog, or a
+    // list that scrolls when dragged, does not.
     static bool IsButtonAt(Vec2 point) {
         const std::vector<Ref<SceneObject>> hits = CanvasStack::Get().HitTest(point);
         return !hits.empty() && hits.front()->GetComponentInParent<Button>();
     }
 
-    std::vector<bool> FreePoints() const {
-        std::vector<bool> free;
-        CanvasStack::Get().UpdateLayout();
-        const float radius = PointerRadius();
-        for (const Vec2& center : PointerCandidates()) {
-            bool isFree = Rect::FromCorners({0, 0}, Screen::Size()).Contains(center - radius) &&
-                          Rect::FromCorners({0, 0}, Screen::Size()).Contains(center + radius);
-            for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(0, 0)})
-                isFree = isFree && !IsButtonAt(center + corner * radius);
-            free.push_back(isFree);
-        }
-        return free;
-    }
-
-private:
-    void Keep(Plan& plan, View view) {
+    void Keep(Plan& plan, View view) const {
         const support::Screenshot picture = Capture();
         plan.Looks[view] = Look::Of(picture.Width(), picture.Height(), [&](int x, int y) {
             const Color color = picture.At(Vec2(x, y));
             return Vec3(color.r, color.g, color.b) * 255.0f;
         });
-        if (view == View::Start) return;
-        const std::vector<bool> free = FreePoints();
-        m_freeEverywhere.resize(free.size(), true);
-        for (std::size_t i = 0; i < free.size(); ++i) m_freeEverywhere[i] = m_freeEverywhere[i] && free[i];
-        for (std::size_t i = 0; i < free.size() && view == View::Battle; ++i) {
-            if (!m_freeEverywhere[i]) continue;
-            plan.PointerCenter = PointerCandidates()[i];
-            plan.PointerRadius = PointerRadius();
-            return;
+
+        CanvasStack::Get().UpdateLayout();
+        const std::vector<Vec2> candidates = PointerCandidates(Screen::Size());
+        const float radius = PointerRadius(Screen::Size());
+        const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
+        plan.FreeForPointer.resize(candidates.size(), true);
+        for (std::size_t i = 0; i < candidates.size(); ++i) {
+            for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(0, 0)}) {
+                const Vec2 point = candidates[i] + corner * radius;
+                if (!screen.Contains(point) || IsButtonAt(point)) plan.FreeForPointer[i] = false;
+            }
         }
-        if (view == View::Battle) throw std::runtime_error("No part of the screen is free for the pointer");
     }
 
     // The rehearsal's own log stands for the program's: an error there means the plan is not to be trusted.
@@ -214,14 +205,17 @@ private:
         if (const auto errors = TakeErrors(); !errors.empty())
             throw std::runtime_error("The rehearsal logged an error: " + errors.front());
     }
-
-    std::vector<bool> m_freeEverywhere;
 };
 
 Plan Rehearse(Vec2Int size) {
     Plan plan;
     Rehearsal(size).RehearseStart(plan);
     Rehearsal(size).RehearseReturn(plan);
+    const auto free = std::find(plan.FreeForPointer.begin(), plan.FreeForPointer.end(), true);
+    if (free == plan.FreeForPointer.end())
+        throw std::runtime_error("No part of the screen is free for the pointer");
+    plan.PointerCenter = PointerCandidates(size)[free - plan.FreeForPointer.begin()];
+    plan.PointerRadius = PointerRadius(size);
     return plan;
 }
 
@@ -243,27 +237,24 @@ public:
 
     const std::string& Variable() const { return m_variable; }
 
-    // Runs xdotool on this display with a screen point turned into X's, which count from the top.
-    void Pointer(const std::vector<std::pair<std::string, std::optional<Vec2>>>& steps) const {
+    // A screen point as X gives it, from the top left.
+    Command Point(Vec2 point) const {
+        return {std::to_string(static_cast<int>(point.x)),
+                std::to_string(m_size.y - 1 - static_cast<int>(point.y))};
+    }
+
+    void Pointer(const Command& arguments) const {
         Command command{"env", m_variable, "xdotool"};
-        for (const auto& [word, point] : steps) {
-            command.push_back(word);
-            if (!point) continue;
-            command.push_back(std::to_string(static_cast<int>(point->x)));
-            command.push_back(std::to_string(m_size.y - 1 - static_cast<int>(point->y)));
-        }
+        command.insert(command.end(), arguments.begin(), arguments.end());
         ChildProcess xdotool(command);
         if (xdotool.Wait() != 0) throw std::runtime_error("xdotool failed: " + xdotool.ErrorOutput());
     }
 
     void Click(Vec2 point) const {
-        Pointer({{"mousemove", point},
-                 {"mousedown", std::nullopt},
-                 {"1", std::nullopt},
-                 {"sleep", std::nullopt},
-                 {"0.1", std::nullopt},
-                 {"mouseup", std::nullopt},
-                 {"1", std::nullopt}});
+        Command arguments{"mousemove"};
+        for (std::string& word : Point(point)) arguments.push_back(std::move(word));
+        arguments.insert(arguments.end(), {"mousedown", "1", "sleep", "0.1", "mouseup", "1"});
+        Pointer(arguments);
     }
 
 private:
@@ -278,24 +269,38 @@ public:
     MovingPointer(const VirtualDisplay& display, Vec2 center, float radius)
         : m_thread([this, &display, center, radius] {
               constexpr int kSteps = 24;
-              std::vector<std::pair<std::string, std::optional<Vec2>>> steps;
+              Command arguments;
               for (int step = 0; step < kSteps; ++step) {
                   const float angle = glm::two_pi<float>() * step / kSteps;
-                  steps.push_back({"mousemove", center + Vec2(std::cos(angle), std::sin(angle)) * radius});
-                  steps.push_back({"sleep", std::nullopt});
-                  steps.push_back({"0.04", std::nullopt});
+                  arguments.emplace_back("mousemove");
+                  for (std::string& word :
+                       display.Point(center + Vec2(std::cos(angle), std::sin(angle)) * radius))
+                      arguments.push_back(std::move(word));
+                  arguments.insert(arguments.end(), {"sleep", "0.04"});
               }
-              while (!m_stop) display.Pointer(steps);
+              try {
+                  while (!m_stop) display.Pointer(arguments);
+              } catch (const std::exception& error) {
+                  m_failure = error.what();
+              }
           }) {}
     ~MovingPointer() {
         m_stop = true;
-        m_thread.join();
+        if (m_thread.joinable()) m_thread.join();
     }
     MovingPointer(const MovingPointer&) = delete;
     MovingPointer& operator=(const MovingPointer&) = delete;
 
+    // Throws if the pointer stood still at some time.
+    void Stop() {
+        m_stop = true;
+        m_thread.join();
+        if (!m_failure.empty()) throw std::runtime_error("The pointer stopped moving: " + m_failure);
+    }
+
 private:
     std::atomic<bool> m_stop = false;
+    std::string m_failure;
     std::thread m_thread;
 };
 
@@ -472,8 +477,9 @@ public:
             }
             Await(game, view, 10s);
         }
-        const MovingPointer pointer(display, m_plan.PointerCenter, m_plan.PointerRadius);
+        MovingPointer pointer(display, m_plan.PointerCenter, m_plan.PointerRadius);
         const Result result = Measure(game, m_options);
+        pointer.Stop();
         Await(game, view, 0s);
         return result;
     }
@@ -486,8 +492,10 @@ private:
 Result RunFloor(const VirtualDisplay& display, const Plan& plan, Vec2Int size, const Options& options) {
     const ProbedProgram floor(display, {"frame_floor", "--size", fmt::format("{}x{}", size.x, size.y)}, {});
     floor.Picture();  // it has started
-    const MovingPointer pointer(display, plan.PointerCenter, plan.PointerRadius);
-    return Measure(floor, options);
+    MovingPointer pointer(display, plan.PointerCenter, plan.PointerRadius);
+    const Result result = Measure(floor, options);
+    pointer.Stop();
+    return result;
 }
 
 Vec2Int ParseSize(const std::string& text) {
