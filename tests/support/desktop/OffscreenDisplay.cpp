@@ -1,5 +1,6 @@
 #include "support/desktop/OffscreenDisplay.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -45,6 +46,23 @@ int Screenshot::Count(const Rect& area, Color color, float tolerance) const {
             count += ColorDistance(At(Vec2(x, y)), color) <= tolerance ? 1 : 0;
     }
     return count;
+}
+
+Screenshot::Difference Screenshot::Compare(const Screenshot& other, int tolerance) const {
+    if (Width() != other.Width() || Height() != other.Height()) {
+        throw std::invalid_argument("the pictures differ in size");
+    }
+    Difference difference;
+    const std::vector<std::uint8_t>& mine = m_bitmap.Pixels;
+    const std::vector<std::uint8_t>& theirs = other.m_bitmap.Pixels;
+    for (std::size_t pixel = 0; pixel < mine.size(); pixel += 4) {
+        int largest = 0;
+        for (std::size_t channel = pixel; channel < pixel + 4; ++channel)
+            largest = std::max(largest, std::abs(mine[channel] - theirs[channel]));
+        difference.Largest = std::max(difference.Largest, largest);
+        difference.PixelsOver += largest > tolerance ? 1 : 0;
+    }
+    return difference;
 }
 
 std::filesystem::path Screenshot::Save(std::string_view name) const {

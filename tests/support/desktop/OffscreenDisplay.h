@@ -5,6 +5,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/desktop/Window.h"
+#include "platform/desktop/gl/GlBackend.h"
 #include "platform/render/assets/Bitmap.h"
 
 namespace support {
@@ -12,6 +13,12 @@ namespace support {
 // A frame as it was drawn. Positions are screen points: pixels from the bottom left.
 class Screenshot {
 public:
+    // How far two pictures of one size lie apart, in 255ths of a channel.
+    struct Difference {
+        int Largest = 0;     // in any channel of any pixel
+        int PixelsOver = 0;  // with a channel off by more than the tolerance asked for
+    };
+
     explicit Screenshot(platform::Bitmap bitmap) : m_bitmap(std::move(bitmap)) {}
 
     int Width() const { return m_bitmap.Width; }
@@ -21,6 +28,8 @@ public:
     platform::Color At(platform::Vec2 point) const;
     // How many pixels of the area are within `tolerance` of the colour in each of red, green and blue.
     int Count(const platform::Rect& area, platform::Color color, float tolerance = 0.05f) const;
+    // Throws for pictures of different sizes.
+    Difference Compare(const Screenshot& other, int tolerance) const;
 
     // Writes "screenshots/<name>.png" beside the test program, for a person to look at, and returns the path.
     std::filesystem::path Save(std::string_view name) const;
@@ -38,6 +47,8 @@ public:
     // Draws the scene as it stands, without stepping a frame.
     Screenshot Capture() const;
     Screenshot LastPicture() const { return Screenshot(m_window.ReadPixels()); }
+    // How the pictures from now on are drawn. Whatever was kept from the last one is forgotten.
+    void SetDrawing(platform::GlBackend::Drawing drawing) const { m_window.Backend().SetDrawing(drawing); }
 
 private:
     platform::Window m_window;

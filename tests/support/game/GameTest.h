@@ -64,6 +64,8 @@ protected:
     static void LoseBattle();
 
     Screenshot Capture() const { return m_display.value().Capture(); }
+    Screenshot LastPicture() const { return m_display.value().LastPicture(); }
+    void SetDrawing(platform::GlBackend::Drawing drawing) const { m_display.value().SetDrawing(drawing); }
 
 private:
     std::optional<OffscreenDisplay> m_display;

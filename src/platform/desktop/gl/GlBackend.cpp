@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <span>
 #include <utility>
@@ -11,6 +12,7 @@
 #include <malloc.h>
 
 #include "platform/desktop/ImageFiles.h"
+#include "platform/desktop/gl/GlLayers.h"
 #include "platform/desktop/gl/GlMirror.h"
 #include "platform/desktop/gl/GlObject.h"
 #include "platform/desktop/gl/GlProgram.h"
@@ -137,6 +139,17 @@ public:
         }
     }
 
+    const MeshBounds& Bounds(const Mesh& mesh) {
+        if (m_boundsVersion == mesh.Version()) return m_bounds;
+        m_boundsVersion = mesh.Version();
+        m_bounds = {Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
+        for (const MeshVertex& vertex : mesh.Vertices()) {
+            m_bounds.Min = glm::min(m_bounds.Min, vertex.Position);
+            m_bounds.Max = glm::max(m_bounds.Max, vertex.Position);
+        }
+        return m_bounds;
+    }
+
     void Bind(const Mesh& mesh) {
         glBindVertexArray(m_layout.Id());
         if (m_version == mesh.Version()) return;
@@ -149,6 +162,8 @@ private:
     GlVertexArray m_layout;
     GlBuffer m_vertices, m_indices;
     std::uint64_t m_version = 0;
+    MeshBounds m_bounds;
+    std::uint64_t m_boundsVersion = 0;
 };
 
 // The versions of every mesh and texture that a list draws, in order: equal lists draw the same picture
@@ -164,13 +179,6 @@ void AddVersions(const TriangleList& triangles, std::vector<std::uint64_t>& vers
     for (const TriangleList::Call& call : triangles.Calls) {
         if (call.Style.Picture) versions.push_back(call.Style.Picture->Version());
     }
-}
-
-std::vector<std::uint64_t> StaticVersions(const RenderPass& pass) {
-    std::vector<std::uint64_t> versions;
-    AddVersions(pass.StaticMeshes, versions);
-    AddVersions(pass.StaticSprites, versions);
-    return versions;
 }
 
 void AddVersions(const DrawList& list, std::vector<std::uint64_t>& versions) {
@@ -203,18 +211,24 @@ struct StaticLayer {
     TriangleList Sprites;
     std::vector<std::uint64_t> Versions;
 
-    bool Shows(const RenderPass& pass, const std::vector<std::uint64_t>& versions) const {
-        return Background == pass.Background && ViewProjection == pass.ViewProjection &&
-               Meshes == pass.StaticMeshes && Sprites == pass.StaticSprites && Versions == versions;
+    bool Shows(const RenderPass& pass, const std::vector<MeshBatch>& meshes,
+               const std::vector<std::uint64_t>& versions) const {
+        return Background == pass.Background && ViewProjection == pass.ViewProjection && Meshes == meshes &&
+               Sprites == pass.StaticSprites && Versions == versions;
     }
 };
 
-// A surface, with what its kept picture shows.
+// A surface, with what its kept pictures show.
 struct Canvas {
     Canvas(int width, int height) : Surface(width, height) {}
 
     GlSurface Surface;
     std::optional<StaticLayer> Kept;
+    BatchMotion Motion;
+    // One for each pass that draws on the surface, in order.
+    std::vector<GlUiLayers> Ui;
+    std::size_t PassesDrawn = 0;
+    std::uint64_t FrameDrawn = 0;
 };
 
 }  // namespace
@@ -243,6 +257,7 @@ public:
         m_drawing = drawing;
         m_last.reset();
         m_screen.Kept.reset();
+        m_screen.Ui.clear();
     }
 
     void Draw(const DrawList& list) {
@@ -258,8 +273,14 @@ public:
             if (m_last && m_last->List == list && m_last->Versions == m_versions) return;
         }
 
-        m_screen.Surface.Bind();
-        Clear(Color{0, 0, 0, 1}, false);
+        ++m_frame;
+        m_screen.PassesDrawn = 0;
+        // A pass with a background covers the screen anyway, and whatever comes before it.
+        if (std::ranges::none_of(list.Passes,
+                                 [](const RenderPass& pass) { return !pass.Target && pass.Background; })) {
+            m_screen.Surface.Bind();
+            Clear(Color{0, 0, 0, 1}, false);
+        }
         for (const RenderPass& pass : list.Passes)
             DrawPass(pass, pass.Target ? CanvasOf(pass.Target) : m_screen);
 
@@ -276,7 +297,10 @@ private:
     };
 
     Canvas& CanvasOf(const std::shared_ptr<const Texture>& target) {
-        return m_targets.Of(target, target->Width(), target->Height());
+        Canvas& canvas = m_targets.Of(target, target->Width(), target->Height());
+        if (canvas.FrameDrawn != m_frame) canvas.PassesDrawn = 0;
+        canvas.FrameDrawn = m_frame;
+        return canvas;
     }
 
     void DrawPass(const RenderPass& pass, Canvas& canvas) {
@@ -293,8 +317,29 @@ private:
             if (multisampled) surface.Resolve();
         }
         surface.Bind();
+        DrawCanvases(pass.Canvases, canvas);
+    }
+
+    // Runs of calls that have stayed the same come from layers of their own.
+    void DrawCanvases(const TriangleList& calls, Canvas& canvas) {
+        const GlSurface& surface = canvas.Surface;
         const Vec2 size(surface.Width(), surface.Height());
-        DrawTriangles(pass.Canvases, glm::ortho(0.0f, size.x, 0.0f, size.y), false);
+        const Mat4 pixels = glm::ortho(0.0f, size.x, 0.0f, size.y);
+        if (m_drawing != Drawing::Frugal || calls.Calls.empty()) return DrawTriangles(calls, pixels, false);
+
+        if (canvas.Ui.size() <= canvas.PassesDrawn) canvas.Ui.resize(canvas.PassesDrawn + 1);
+        GlUiLayers& layers = canvas.Ui[canvas.PassesDrawn++];
+        const auto& plan = layers.Plan(
+            calls, {surface.Width(), surface.Height()},
+            [&](std::size_t first, std::size_t end) { DrawTriangles(calls, pixels, false, first, end); });
+        surface.Bind();
+        for (const GlUiLayers::Step& step : plan) {
+            if (step.Layer) {
+                m_layers.Lay(step.Layer->TextureId(), *step.Where, size);
+            } else {
+                DrawTriangles(calls, pixels, false, step.FirstCall, step.EndCall);
+            }
+        }
     }
 
     // Everything at once, in the order of a pass that keeps nothing: solid meshes, translucent ones,
@@ -308,39 +353,98 @@ private:
         DrawTriangles(pass.Sprites, pass.ViewProjection, true);
     }
 
-    // The static layer comes from the kept picture, drawn anew only when it changes. The rest is drawn
-    // over nothing and then laid over it, which comes to the same but where a moving thing should be
-    // hidden by a static one: static things are to lie under the rest.
+    // What is static, and what has kept still for a while, comes from the kept picture, drawn anew only
+    // when it changes. The rest is drawn over nothing where it lies, hidden by the depth of what is kept,
+    // and laid over the kept picture. That comes to the same but at edges where the two meet, which are
+    // smoothed apart, and for translucent things that keep still, which lie under what moves.
     void DrawFromKept(const RenderPass& pass, Canvas& canvas) {
         GlSurface& surface = canvas.Surface;
-        std::vector<std::uint64_t> versions = StaticVersions(pass);
-        if (!canvas.Kept || !canvas.Kept->Shows(pass, versions)) {
+        const std::vector<bool> still = canvas.Motion.Update(pass.Meshes);
+        const auto [staticSolid, staticTranslucent] = SplitSolid(pass.StaticMeshes);
+        std::vector<MeshBatch> kept(staticSolid.begin(), staticSolid.end());
+        std::vector<MeshBatch> keptSolid = kept;
+        std::vector<MeshBatch> moving;
+        for (const bool translucent : {false, true}) {
+            for (std::size_t i = 0; i < pass.Meshes.size(); ++i) {
+                const MeshBatch& batch = pass.Meshes[i];
+                if (IsTranslucent(batch) != translucent) continue;
+                if (!still[i]) {
+                    moving.push_back(batch);
+                    continue;
+                }
+                kept.push_back(batch);
+                if (!translucent) keptSolid.push_back(batch);
+            }
+            if (!translucent) kept.insert(kept.end(), staticTranslucent.begin(), staticTranslucent.end());
+        }
+
+        std::vector<std::uint64_t> versions;
+        AddVersions(kept, versions);
+        AddVersions(pass.StaticSprites, versions);
+        if (!canvas.Kept || !canvas.Kept->Shows(pass, kept, versions)) {
             surface.BindMultisampled();
             Clear(pass.Background, true);
-            DrawMeshes(pass.StaticMeshes, pass.ViewProjection);
+            DrawMeshes(kept, pass.ViewProjection);
             DrawTriangles(pass.StaticSprites, pass.ViewProjection, true);
             surface.Keep();
-            canvas.Kept = StaticLayer{pass.Background, pass.ViewProjection, pass.StaticMeshes,
-                                      pass.StaticSprites, std::move(versions)};
+            canvas.Kept = StaticLayer{pass.Background, pass.ViewProjection, kept, pass.StaticSprites,
+                                      std::move(versions)};
         }
         surface.RestoreKept();
-        if (pass.Meshes.empty() && pass.Sprites.Calls.empty()) return;
+
+        const Vec2 size(surface.Width(), surface.Height());
+        TileMask where(surface.Width(), surface.Height());
+        for (const MeshBatch& batch : moving)
+            where.MarkPlacements(batch, BoundsOf(batch), pass.ViewProjection);
+        where.MarkTriangles(pass.Sprites, pass.ViewProjection);
+        if (where.IsEmpty()) return;
 
         surface.BindMultisampled();
         Clear(Color{0, 0, 0, 0}, true);
-        DrawMeshes(pass.Meshes, pass.ViewProjection);
+        // What is kept hides what moves behind it, the ground too. Only its depth is drawn, and only where
+        // something moves.
+        for (MeshBatch& batch : keptSolid) {
+            std::erase_if(batch.Instances, [&](const MeshInstance& placement) {
+                return !where.Touches(placement, BoundsOf(batch), pass.ViewProjection);
+            });
+        }
+        std::erase_if(keptSolid, [](const MeshBatch& batch) { return batch.Instances.empty(); });
+        DrawDepth(keptSolid, pass.ViewProjection, where.Rectangles());
+        DrawMeshes(moving, pass.ViewProjection);
         DrawTriangles(pass.Sprites, pass.ViewProjection, true);
-        const GLuint layer = surface.ResolveLayer();
+        const GLuint layer = surface.ResolveLayer(where.Rectangles());
 
         surface.Bind();
-        glEnable(GL_BLEND);
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_CULL_FACE);
-        m_layerProgram.Use();
-        glBindVertexArray(m_paintLayout.Id());
-        glBindSampler(0, 0);
-        glBindTexture(GL_TEXTURE_2D, layer);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
+        m_layers.Lay(layer, where, size);
+    }
+
+    void DrawDepth(std::span<const MeshBatch> batches, const Mat4& viewProjection,
+                   const std::vector<Rect>& parts) {
+        if (batches.empty()) return;
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        m_depthProgram.Use();
+        m_depthProgram.Set("viewProjection", viewProjection);
+        for (const Rect& part : parts) {
+            SetClip(part);
+            for (const MeshBatch& batch : batches) {
+                const SubMesh& piece = batch.Shape->SubMeshes()[batch.SubMeshIndex];
+                m_meshes.Of(batch.Shape, *batch.Shape, m_instances).Bind(*batch.Shape);
+                Upload(GL_ARRAY_BUFFER, m_instances, batch.Instances, GL_STREAM_DRAW);
+                glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(piece.IndexCount), GL_UNSIGNED_INT,
+                                        BufferOffset(piece.FirstIndex * sizeof(std::uint32_t)),
+                                        static_cast<GLsizei>(batch.Instances.size()));
+            }
+        }
+        SetClip(std::nullopt);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
+
+    const MeshBounds& BoundsOf(const MeshBatch& batch) {
+        return m_meshes.Of(batch.Shape, *batch.Shape, m_instances).Bounds(*batch.Shape);
     }
 
     void DrawMeshes(std::span<const MeshBatch> batches, const Mat4& viewProjection) {
@@ -361,8 +465,10 @@ private:
         }
     }
 
-    void DrawTriangles(const TriangleList& triangles, const Mat4& viewProjection, bool inWorld) {
-        if (triangles.Calls.empty()) return;
+    void DrawTriangles(const TriangleList& triangles, const Mat4& viewProjection, bool inWorld,
+                       std::size_t firstCall = 0, std::size_t endCall = SIZE_MAX) {
+        endCall = std::min(endCall, triangles.Calls.size());
+        if (firstCall >= endCall) return;
         glEnable(GL_BLEND);
         glDisable(GL_CULL_FACE);
         glDepthMask(GL_FALSE);
@@ -370,7 +476,8 @@ private:
         Upload(GL_ARRAY_BUFFER, m_paintVertices, triangles.Vertices, GL_STREAM_DRAW);
         Upload(GL_ELEMENT_ARRAY_BUFFER, m_paintIndices, triangles.Indices, GL_STREAM_DRAW);
 
-        for (const auto& [style, firstIndex, indexCount] : triangles.Calls) {
+        for (std::size_t call = firstCall; call < endCall; ++call) {
+            const auto& [style, firstIndex, indexCount] = triangles.Calls[call];
             SetEnabled(GL_DEPTH_TEST, inWorld && !style.OnTop);
             SetClip(style.Clip);
             m_paintPrograms.Use(style.Picture != nullptr, viewProjection).Set("saturation", style.Saturation);
@@ -395,7 +502,8 @@ private:
 
     ProgramPair m_meshPrograms{shaders::kMeshVertex, shaders::kMeshFragment};
     ProgramPair m_paintPrograms{shaders::kPaintVertex, shaders::kPaintFragment};
-    GlProgram m_layerProgram{"", shaders::kLayerVertex, shaders::kLayerFragment};
+    GlLayerPainter m_layers;
+    GlProgram m_depthProgram{"", shaders::kDepthVertex, shaders::kDepthFragment};
     GlSampler m_clamped, m_repeated;
     GlBuffer m_instances, m_paintVertices, m_paintIndices;
     GlVertexArray m_paintLayout;
@@ -406,6 +514,7 @@ private:
     GlMirror<Texture, Canvas> m_targets;
     Drawing m_drawing = Drawing::Frugal;
     std::optional<Drawn> m_last;
+    std::uint64_t m_frame = 0;
     std::vector<std::uint64_t> m_versions;
 };
 

@@ -17,6 +17,19 @@ void RequireComplete(int width, int height) {
 
 }  // namespace
 
+GlPicture::GlPicture(int width, int height) : m_width(width), m_height(height) {
+    glBindTexture(GL_TEXTURE_2D, m_color.Id());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_buffer.Id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_color.Id(), 0);
+    RequireComplete(width, height);
+}
+
+void GlPicture::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, m_buffer.Id());
+    glViewport(0, 0, m_width, m_height);
+}
+
 GlSurface::GlSurface(int width, int height) : m_width(width), m_height(height) {
     glBindTexture(GL_TEXTURE_2D, m_texture.Id());
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
@@ -49,18 +62,18 @@ void GlSurface::Resolve() const {
 }
 
 void GlSurface::Keep() {
-    if (!m_kept) m_kept = MakePicture();
-    Copy(m_multisampled.Id(), m_kept->Buffer.Id());
+    if (!m_kept) m_kept = std::make_unique<GlPicture>(m_width, m_height);
+    Copy(m_multisampled.Id(), m_kept->FramebufferId());
 }
 
 void GlSurface::RestoreKept() const {
-    Copy(m_kept->Buffer.Id(), m_plain.Id());
+    Copy(m_kept->FramebufferId(), m_plain.Id());
 }
 
-GLuint GlSurface::ResolveLayer() {
-    if (!m_layer) m_layer = MakePicture();
-    Copy(m_multisampled.Id(), m_layer->Buffer.Id());
-    return m_layer->Color.Id();
+GLuint GlSurface::ResolveLayer(const std::vector<Rect>& parts) {
+    if (!m_layer) m_layer = std::make_unique<GlPicture>(m_width, m_height);
+    for (const Rect& part : parts) Copy(m_multisampled.Id(), m_layer->FramebufferId(), part);
+    return m_layer->TextureId();
 }
 
 void GlSurface::CopyToWindow() const {
@@ -80,14 +93,13 @@ void GlSurface::Attach(const GlRenderbuffer& buffer, GLenum attachment, GLenum f
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
 }
 
-std::unique_ptr<GlSurface::Picture> GlSurface::MakePicture() const {
-    auto picture = std::make_unique<Picture>();
-    glBindTexture(GL_TEXTURE_2D, picture->Color.Id());
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, m_width, m_height);
-    glBindFramebuffer(GL_FRAMEBUFFER, picture->Buffer.Id());
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture->Color.Id(), 0);
-    RequireComplete(m_width, m_height);
-    return picture;
+void GlSurface::Copy(GLuint from, GLuint to, const Rect& part) const {
+    const glm::ivec2 min = glm::round(part.Min());
+    const glm::ivec2 max = glm::round(part.Max());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
 }
 
 void GlSurface::Copy(GLuint from, GLuint to) const {

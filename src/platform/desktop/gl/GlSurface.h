@@ -1,11 +1,29 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "platform/core/Math.h"
 #include "platform/desktop/gl/GlObject.h"
 #include "platform/render/assets/Bitmap.h"
 
 namespace platform {
+
+// A picture of four bytes a pixel that can be drawn into and copied.
+class GlPicture {
+public:
+    GlPicture(int width, int height);
+
+    GLuint TextureId() const { return m_color.Id(); }
+    GLuint FramebufferId() const { return m_buffer.Id(); }
+    void Bind() const;
+
+private:
+    int m_width;
+    int m_height;
+    GlTexture m_color;
+    GlFramebuffer m_buffer;
+};
 
 // Something to draw on: a texture, and a multisampled twin for the part of a picture whose edges need
 // smoothing. The UI has no such edges and goes straight to the texture, at a fraction of the cost.
@@ -30,28 +48,23 @@ public:
     void Keep();
     // Replaces the texture's pixels with the kept ones.
     void RestoreKept() const;
-    // Smooths the multisampled pixels into a layer of their own, to be laid over the texture, and gives it.
-    GLuint ResolveLayer();
+    // Smooths the multisampled pixels in these parts into a layer of their own, to be laid over the
+    // texture, and gives it.
+    GLuint ResolveLayer(const std::vector<Rect>& parts);
     void CopyToWindow() const;
     Bitmap ReadPixels() const;
 
 private:
-    // A picture of the surface's size that is not drawn into but copied.
-    struct Picture {
-        GlTexture Color;
-        GlFramebuffer Buffer;
-    };
-
     void Attach(const GlRenderbuffer& buffer, GLenum attachment, GLenum format, int samples) const;
     void Copy(GLuint from, GLuint to) const;
-    std::unique_ptr<Picture> MakePicture() const;
+    void Copy(GLuint from, GLuint to, const Rect& part) const;
 
     int m_width;
     int m_height;
     GlTexture m_texture;
     GlRenderbuffer m_depth, m_multisampledColor, m_multisampledDepth;
     GlFramebuffer m_plain, m_multisampled;
-    std::unique_ptr<Picture> m_kept, m_layer;
+    std::unique_ptr<GlPicture> m_kept, m_layer;
 };
 
 }  // namespace platform

@@ -1,0 +1,359 @@
+#include "platform/desktop/gl/GlLayers.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "platform/desktop/gl/GlShaders.h"
+#include "platform/render/assets/Mesh.h"
+#include "platform/render/assets/Texture.h"
+
+namespace platform {
+namespace {
+
+// A layer laid over the picture costs about as much as one call that covers the same squares. Keeping
+// calls pays only when they cover clearly more than that.
+constexpr double kWorthKeeping = 1.5;
+
+struct Triangle {
+    std::array<Vec2, 3> Corners;
+    const std::optional<Rect>& Clip;
+
+    Vec2 Min() const { return glm::min(glm::min(Corners[0], Corners[1]), Corners[2]); }
+    Vec2 Max() const { return glm::max(glm::max(Corners[0], Corners[1]), Corners[2]); }
+};
+
+template <class Visit>
+void ForEachTriangle(const TriangleList& list, std::size_t firstCall, std::size_t endCall, Visit visit) {
+    for (std::size_t call = firstCall; call < endCall; ++call) {
+        const TriangleList::Call& each = list.Calls[call];
+        for (std::uint32_t i = each.FirstIndex; i + 2 < each.FirstIndex + each.IndexCount; i += 3) {
+            const auto at = [&](std::uint32_t k) { return Vec2(list.Vertices[list.Indices[k]].Position); };
+            visit(Triangle{{at(i), at(i + 1), at(i + 2)}, each.Style.Clip});
+        }
+    }
+}
+
+// The corners of a rectangle, cut to the clip where there is one.
+std::pair<Vec2, Vec2> Clipped(Vec2 min, Vec2 max, const std::optional<Rect>& clip) {
+    if (!clip) return {min, max};
+    return {glm::max(min, clip->Min()), glm::min(max, clip->Max())};
+}
+
+// Roughly how many pixels the calls paint: each triangle counts for the share of its box that lies on
+// the picture.
+double PaintedArea(const TriangleList& list, std::size_t firstCall, std::size_t endCall, Vec2 size) {
+    double area = 0;
+    ForEachTriangle(list, firstCall, endCall, [&](const Triangle& triangle) {
+        const Vec2 min = triangle.Min();
+        const Vec2 max = triangle.Max();
+        const auto [shownMin, shownMax] = Clipped(glm::max(min, Vec2(0)), glm::min(max, size), triangle.Clip);
+        const Vec2 box = max - min;
+        const Vec2 shown = glm::max(shownMax - shownMin, Vec2(0));
+        if (box.x <= 0 || box.y <= 0) return;
+        const Vec2 a = triangle.Corners[1] - triangle.Corners[0];
+        const Vec2 b = triangle.Corners[2] - triangle.Corners[0];
+        area += std::abs(a.x * b.y - a.y * b.x) / 2 * (shown.x * shown.y) / (box.x * box.y);
+    });
+    return area;
+}
+
+std::vector<std::uint64_t> CallVersions(const TriangleList& list) {
+    std::vector<std::uint64_t> versions;
+    versions.reserve(list.Calls.size());
+    for (const TriangleList::Call& call : list.Calls)
+        versions.push_back(call.Style.Picture ? call.Style.Picture->Version() : 0);
+    return versions;
+}
+
+// Whether call i draws the same in two lists, with their textures as they stood for each.
+bool IsSameCall(const TriangleList& now, const std::vector<std::uint64_t>& nowVersions, std::size_t i,
+                const TriangleList& then, const std::vector<std::uint64_t>& thenVersions) {
+    if (i >= then.Calls.size()) return false;
+    const TriangleList::Call& a = now.Calls[i];
+    const TriangleList::Call& b = then.Calls[i];
+    if (a.Style != b.Style || a.IndexCount != b.IndexCount || nowVersions[i] != thenVersions[i]) return false;
+    for (std::uint32_t k = 0; k < a.IndexCount; ++k) {
+        if (now.Vertices[now.Indices[a.FirstIndex + k]] != then.Vertices[then.Indices[b.FirstIndex + k]])
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+TileMask::TileMask(int width, int height)
+    : m_width(width),
+      m_height(height),
+      m_columns((width + kTile - 1) / kTile),
+      m_rows((height + kTile - 1) / kTile),
+      m_marked(static_cast<std::size_t>(m_columns) * m_rows) {}
+
+void TileMask::Mark(Vec2 min, Vec2 max) {
+    const int left = std::max(static_cast<int>(std::floor(min.x)) / kTile, 0);
+    const int bottom = std::max(static_cast<int>(std::floor(min.y)) / kTile, 0);
+    const int right = std::min(static_cast<int>(std::ceil(max.x)) / kTile, m_columns - 1);
+    const int top = std::min(static_cast<int>(std::ceil(max.y)) / kTile, m_rows - 1);
+    if (max.x < 0 || max.y < 0 || min.x > m_width || min.y > m_height) return;
+    for (int row = bottom; row <= top; ++row) {
+        for (int column = left; column <= right; ++column) m_marked[row * m_columns + column] = true;
+    }
+}
+
+void TileMask::MarkTriangles(const TriangleList& triangles, std::size_t firstCall, std::size_t endCall) {
+    ForEachTriangle(triangles, firstCall, endCall, [&](const Triangle& triangle) {
+        const auto [min, max] = Clipped(triangle.Min(), triangle.Max(), triangle.Clip);
+        if (min.x < max.x && min.y < max.y) Mark(min, max);
+    });
+}
+
+std::pair<Vec2, Vec2> TileMask::OnPicture(std::span<const Vec3> points, const Mat4& viewProjection) const {
+    const Vec2 size(m_width, m_height);
+    Vec2 min(std::numeric_limits<float>::max());
+    Vec2 max(std::numeric_limits<float>::lowest());
+    for (const Vec3& point : points) {
+        const Vec4 clip = viewProjection * Vec4(point, 1);
+        if (clip.w <= 1e-6f) return {Vec2(0), size};
+        const Vec2 pixel = (Vec2(clip) / clip.w + 1.0f) / 2.0f * size;
+        min = glm::min(min, pixel);
+        max = glm::max(max, pixel);
+    }
+    // Smoothing reaches a pixel beyond the edges.
+    return {min - 2.0f, max + 2.0f};
+}
+
+void TileMask::MarkTriangles(const TriangleList& triangles, const Mat4& viewProjection) {
+    for (const TriangleList::Call& call : triangles.Calls) {
+        for (std::uint32_t i = call.FirstIndex; i + 2 < call.FirstIndex + call.IndexCount; i += 3) {
+            const std::array corners{triangles.Vertices[triangles.Indices[i]].Position,
+                                     triangles.Vertices[triangles.Indices[i + 1]].Position,
+                                     triangles.Vertices[triangles.Indices[i + 2]].Position};
+            const auto [min, max] = OnPicture(corners, viewProjection);
+            Mark(min, max);
+        }
+    }
+}
+
+namespace {
+
+std::array<Vec3, 8> PlacedCorners(const MeshInstance& placement, const MeshBounds& bounds) {
+    std::array<Vec3, 8> corners;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec4 corner(i & 1 ? bounds.Max.x : bounds.Min.x, i & 2 ? bounds.Max.y : bounds.Min.y,
+                          i & 4 ? bounds.Max.z : bounds.Min.z, 1);
+        corners[i] = {glm::dot(placement.WorldRows[0], corner), glm::dot(placement.WorldRows[1], corner),
+                      glm::dot(placement.WorldRows[2], corner)};
+    }
+    return corners;
+}
+
+}  // namespace
+
+void TileMask::MarkPlacements(const MeshBatch& batch, const MeshBounds& bounds, const Mat4& viewProjection) {
+    for (const MeshInstance& placement : batch.Instances) {
+        const auto [min, max] = OnPicture(PlacedCorners(placement, bounds), viewProjection);
+        Mark(min, max);
+    }
+}
+
+bool TileMask::Touches(const MeshInstance& placement, const MeshBounds& bounds,
+                       const Mat4& viewProjection) const {
+    const auto [min, max] = OnPicture(PlacedCorners(placement, bounds), viewProjection);
+    if (max.x < 0 || max.y < 0 || min.x > m_width || min.y > m_height) return false;
+    const int left = std::max(static_cast<int>(std::floor(min.x)) / kTile, 0);
+    const int bottom = std::max(static_cast<int>(std::floor(min.y)) / kTile, 0);
+    const int right = std::min(static_cast<int>(std::ceil(max.x)) / kTile, m_columns - 1);
+    const int top = std::min(static_cast<int>(std::ceil(max.y)) / kTile, m_rows - 1);
+    for (int row = bottom; row <= top; ++row) {
+        for (int column = left; column <= right; ++column) {
+            if (m_marked[row * m_columns + column]) return true;
+        }
+    }
+    return false;
+}
+
+bool TileMask::IsEmpty() const {
+    return std::ranges::none_of(m_marked, std::identity());
+}
+
+std::vector<Rect> TileMask::Rectangles() const {
+    std::vector<Rect> joined;
+    for (const Rect& run : Runs()) {
+        const auto above = std::ranges::find_if(joined, [&](const Rect& each) {
+            return each.x == run.x && each.width == run.width && each.y + each.height == run.y;
+        });
+        if (above != joined.end()) {
+            above->height += run.height;
+        } else {
+            joined.push_back(run);
+        }
+    }
+    return joined;
+}
+
+std::vector<bool> BatchMotion::Update(const std::vector<MeshBatch>& batches) {
+    ++m_frame;
+    for (Seen& seen : m_seen) seen.IsPresent = false;
+    std::vector<bool> still;
+    still.reserve(batches.size());
+    for (const MeshBatch& batch : batches) {
+        auto seen = std::ranges::find_if(m_seen, [&](const Seen& each) {
+            return each.Batch.Shape == batch.Shape && each.Batch.SubMeshIndex == batch.SubMeshIndex &&
+                   each.Batch.Picture == batch.Picture && each.Batch.Tiling == batch.Tiling;
+        });
+        if (seen == m_seen.end()) seen = m_seen.insert(m_seen.end(), Seen{batch, 0, 0, m_frame, false});
+        const std::uint64_t meshVersion = batch.Shape->Version();
+        const std::uint64_t pictureVersion = batch.Picture ? batch.Picture->Version() : 0;
+        if (seen->Batch.Instances != batch.Instances || seen->MeshVersion != meshVersion ||
+            seen->PictureVersion != pictureVersion) {
+            seen->Batch.Instances = batch.Instances;
+            seen->MeshVersion = meshVersion;
+            seen->PictureVersion = pictureVersion;
+            seen->SameSince = m_frame;
+        }
+        seen->IsPresent = true;
+        still.push_back(m_frame - seen->SameSince >= kSettleFrames);
+    }
+    std::erase_if(m_seen, [](const Seen& seen) { return !seen.IsPresent; });
+    return still;
+}
+
+double TileMask::Area() const {
+    double area = 0;
+    for (const Rect& run : Runs()) area += static_cast<double>(run.width) * run.height;
+    return area;
+}
+
+std::vector<Rect> TileMask::Runs() const {
+    std::vector<Rect> runs;
+    for (int row = 0; row < m_rows; ++row) {
+        for (int column = 0; column < m_columns;) {
+            if (!m_marked[row * m_columns + column]) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < m_columns && m_marked[row * m_columns + column]) ++column;
+            const Vec2 min(first * kTile, row * kTile);
+            const Vec2 max = glm::min(Vec2(column * kTile, (row + 1) * kTile), Vec2(m_width, m_height));
+            runs.push_back(Rect::FromCorners(min, max));
+        }
+    }
+    return runs;
+}
+
+GlLayerPainter::GlLayerPainter() : m_program("", shaders::kLayerVertex, shaders::kLayerFragment) {
+    glBindVertexArray(m_layout.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, m_corners.Id());
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2), nullptr);
+}
+
+void GlLayerPainter::Lay(GLuint picture, const TileMask& where, Vec2 size) {
+    m_cornerData.clear();
+    for (const Rect& run : where.Runs()) {
+        const Vec2 min = run.Min() / size * 2.0f - 1.0f;
+        const Vec2 max = run.Max() / size * 2.0f - 1.0f;
+        m_cornerData.insert(m_cornerData.end(), {min, Vec2(min.x, max.y), max, min, max, Vec2(max.x, min.y)});
+    }
+    if (m_cornerData.empty()) return;
+    glEnable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    m_program.Use();
+    glBindVertexArray(m_layout.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, m_corners.Id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_cornerData.size() * sizeof(Vec2)),
+                 m_cornerData.data(), GL_STREAM_DRAW);
+    glBindSampler(0, 0);
+    glBindTexture(GL_TEXTURE_2D, picture);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_cornerData.size()));
+}
+
+const std::vector<GlUiLayers::Step>& GlUiLayers::Plan(
+    const TriangleList& calls, Vec2Int size,
+    const std::function<void(std::size_t first, std::size_t end)>& draw) {
+    ++m_frame;
+    if (size != m_size) {
+        m_size = size;
+        m_previous = {};
+        m_previousVersions.clear();
+        m_layers.clear();
+        m_spare.clear();
+    }
+    std::vector<std::uint64_t> versions = CallVersions(calls);
+    m_sameSince.resize(calls.Calls.size(), m_frame);
+    for (std::size_t i = 0; i < calls.Calls.size(); ++i) {
+        if (!IsSameCall(calls, versions, i, m_previous, m_previousVersions)) m_sameSince[i] = m_frame;
+    }
+
+    // The runs of calls that have settled, and are worth a layer, each drawn once while it holds.
+    std::vector<Layer> layers;
+    for (std::size_t first = 0; first < calls.Calls.size();) {
+        if (m_frame - m_sameSince[first] < kSettleFrames) {
+            ++first;
+            continue;
+        }
+        std::size_t end = first;
+        while (end < calls.Calls.size() && m_frame - m_sameSince[end] >= kSettleFrames) ++end;
+        // A layer that holds the first part of the run still serves, and the rest may make another.
+        const auto kept = std::ranges::find_if(m_layers, [&](const Layer& layer) {
+            return layer.FirstCall == first && layer.EndCall <= end && layer.Picture && IsUpToDate(layer);
+        });
+        if (kept != m_layers.end()) {
+            end = kept->EndCall;
+            layers.push_back(std::move(*kept));
+        } else if (layers.size() < kMostLayers) {
+            TileMask where(size.x, size.y);
+            where.MarkTriangles(calls, first, end);
+            if (PaintedArea(calls, first, end, Vec2(size)) >= kWorthKeeping * where.Area())
+                layers.push_back({first, end, nullptr, std::move(where), m_frame});
+        }
+        first = end;
+    }
+    for (Layer& gone : m_layers) {
+        if (gone.Picture) m_spare.push_back(std::move(gone.Picture));
+    }
+    m_layers = std::move(layers);
+    for (Layer& layer : m_layers) {
+        if (layer.Picture) continue;
+        if (m_spare.empty()) {
+            layer.Picture = std::make_unique<GlPicture>(size.x, size.y);
+        } else {
+            layer.Picture = std::move(m_spare.back());
+            m_spare.pop_back();
+        }
+        layer.Picture->Bind();
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        draw(layer.FirstCall, layer.EndCall);
+        layer.DrawnAt = m_frame;
+    }
+    m_spare.clear();
+
+    m_plan.clear();
+    std::size_t next = 0;
+    for (const Layer& layer : m_layers) {
+        if (next < layer.FirstCall) m_plan.push_back({next, layer.FirstCall, nullptr, nullptr});
+        m_plan.push_back({layer.FirstCall, layer.EndCall, layer.Picture.get(), &layer.Where});
+        next = layer.EndCall;
+    }
+    if (next < calls.Calls.size()) m_plan.push_back({next, calls.Calls.size(), nullptr, nullptr});
+
+    m_previous = calls;
+    m_previousVersions = std::move(versions);
+    return m_plan;
+}
+
+bool GlUiLayers::IsUpToDate(const Layer& layer) const {
+    for (std::size_t i = layer.FirstCall; i < layer.EndCall; ++i) {
+        if (m_sameSince[i] > layer.DrawnAt) return false;
+    }
+    return true;
+}
+
+}  // namespace platform

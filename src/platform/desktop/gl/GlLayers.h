@@ -1,0 +1,147 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/desktop/gl/GlObject.h"
+#include "platform/desktop/gl/GlProgram.h"
+#include "platform/desktop/gl/GlSurface.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/TriangleList.h"
+
+namespace platform {
+
+// A box around all corners of a mesh.
+struct MeshBounds {
+    Vec3 Min{0};
+    Vec3 Max{0};
+};
+
+// The parts of a picture that something covers, in squares of a side that a software rasteriser works in
+// anyway, so that a layer is laid only where it has pixels.
+class TileMask {
+public:
+    static constexpr int kTile = 64;
+
+    TileMask() = default;
+    TileMask(int width, int height);
+
+    // Marks the squares that a rectangle of pixels touches, as far as it lies on the picture.
+    void Mark(Vec2 min, Vec2 max);
+    void MarkTriangles(const TriangleList& triangles, std::size_t firstCall, std::size_t endCall);
+    // Marks where triangles or placements of a mesh in the world can show, as seen through a camera.
+    void MarkTriangles(const TriangleList& triangles, const Mat4& viewProjection);
+    void MarkPlacements(const MeshBatch& batch, const MeshBounds& bounds, const Mat4& viewProjection);
+    // Whether a placement can show in a marked square.
+    bool Touches(const MeshInstance& placement, const MeshBounds& bounds, const Mat4& viewProjection) const;
+    bool IsEmpty() const;
+    // The pixels of the marked squares.
+    double Area() const;
+    // The marked squares, joined into runs along each row.
+    std::vector<Rect> Runs() const;
+    // The same, with runs of equal width joined up across rows.
+    std::vector<Rect> Rectangles() const;
+
+private:
+    // The corners of the box on the picture that holds these points of the world; everything when one of
+    // them lies behind the camera.
+    std::pair<Vec2, Vec2> OnPicture(std::span<const Vec3> points, const Mat4& viewProjection) const;
+
+    int m_width = 0;
+    int m_height = 0;
+    int m_columns = 0;
+    int m_rows = 0;
+    std::vector<bool> m_marked;
+};
+
+// Lays a picture of the target's size over the bound target, pixel for pixel and blended, where a mask
+// says it has something.
+class GlLayerPainter {
+public:
+    GlLayerPainter();
+
+    void Lay(GLuint picture, const TileMask& where, Vec2 size);
+
+private:
+    GlProgram m_program;
+    GlVertexArray m_layout;
+    GlBuffer m_corners;
+    std::vector<Vec2> m_cornerData;
+};
+
+// Tells which batches of meshes have kept still for a while: each placement and its look, the mesh and its
+// texture the same for a number of pictures.
+class BatchMotion {
+public:
+    // One flag for each batch, in their order.
+    std::vector<bool> Update(const std::vector<MeshBatch>& batches);
+
+private:
+    static constexpr int kSettleFrames = 30;
+
+    struct Seen {
+        MeshBatch Batch;
+        std::uint64_t MeshVersion = 0;
+        std::uint64_t PictureVersion = 0;
+        std::uint64_t SameSince = 0;
+        bool IsPresent = false;
+    };
+
+    std::uint64_t m_frame = 0;
+    std::vector<Seen> m_seen;
+};
+
+// Keeps a pass's UI for less. Over-blending is associative, so any run of calls can be drawn into a layer
+// of its own and the layer laid in their place. A run that has stayed the same for a moment, and covers
+// clearly more than its layer costs to lay, is kept so; the calls that change are drawn each time.
+class GlUiLayers {
+public:
+    GlUiLayers() = default;
+    GlUiLayers(GlUiLayers&&) noexcept = default;
+    GlUiLayers& operator=(GlUiLayers&&) noexcept = default;
+
+    // A layer to lay, or calls to draw, in their order.
+    struct Step {
+        std::size_t FirstCall;
+        std::size_t EndCall;
+        const GlPicture* Layer;  // null: draw the calls
+        const TileMask* Where;
+    };
+
+    // Brings the layers up to date for these calls, with `draw(first, end)` drawing calls into a bound
+    // layer when one has to be drawn again, and says how to draw the calls now.
+    const std::vector<Step>& Plan(const TriangleList& calls, Vec2Int size,
+                                  const std::function<void(std::size_t first, std::size_t end)>& draw);
+
+private:
+    static constexpr int kSettleFrames = 30;
+    static constexpr std::size_t kMostLayers = 4;
+
+    struct Layer {
+        std::size_t FirstCall = 0;
+        std::size_t EndCall = 0;
+        std::unique_ptr<GlPicture> Picture;
+        TileMask Where;
+        std::uint64_t DrawnAt = 0;
+    };
+
+    bool IsUpToDate(const Layer& layer) const;
+
+    Vec2Int m_size{0};
+    std::uint64_t m_frame = 0;
+    TriangleList m_previous;
+    std::vector<std::uint64_t> m_previousVersions;
+    // For each call, the frame since which it has stayed the same.
+    std::vector<std::uint64_t> m_sameSince;
+    std::vector<Layer> m_layers;
+    std::vector<std::unique_ptr<GlPicture>> m_spare;
+    std::vector<Step> m_plan;
+};
+
+}  // namespace platform
