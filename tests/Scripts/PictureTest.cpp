@@ -21,13 +21,14 @@ using namespace platform;
 using namespace support;
 using Drawing = GlBackend::Drawing;
 
-// Drawing no more than changed must not show. The kept ground and the moving things laid over it are smoothed
-// apart, so a pixel where the edges of both meet comes out a little different: over 60 pictures of a battle
-// in each window, at most 38 pixels were off by more than 8/255 and none by more than 50/255. Nothing else
-// may differ, so two pictures match when no channel is off by more than kChannelTolerance/255 in more than
-// kPixelTolerance pixels. One soldier fewer makes 500 to 1000 such pixels.
+// Drawing no more than changed must not show. What moves is drawn over the kept picture put back pixel by
+// pixel, with one depth for each pixel where drawing whole has one for each sample, so a pixel on an edge of
+// the kept picture that something moving meets comes out a little different: in a battle at level 30, some
+// 280 pixels are off by more than 8/255 and 58 by more than 48/255, the most by 141/255. Nothing else may
+// differ, so two pictures match when no channel is off by more than kChannelTolerance/255 in more than
+// kPixelTolerance pixels. One soldier fewer makes 380 to 670 such pixels, rough edges some 3,000.
 constexpr int kChannelTolerance = 48;
-constexpr int kPixelTolerance = 64;
+constexpr int kPixelTolerance = 128;
 
 std::string Describe(const Screenshot::Difference& difference) {
     return fmt::format("{} pixels off by more than {}/255, and at most by {}/255", difference.PixelsOver,

@@ -354,26 +354,20 @@ private:
     }
 
     // What is static, and what has kept still for a while, comes from the kept picture, drawn anew only
-    // when it changes. The rest is drawn over nothing where it lies, hidden by the depth of what is kept,
-    // and laid over the kept picture. That comes to the same but at edges where the two meet, which are
-    // smoothed apart, and for translucent things that keep still, which lie under what moves.
+    // when it changes. Only where something moves is the kept picture put back into the multisampled twin,
+    // with its depth, to be drawn over and smoothed again. That comes to the same but at edges of the kept
+    // picture that something moving meets, where the kept depth has one sample for each pixel, and for
+    // translucent things that keep still, which lie under what moves.
     void DrawFromKept(const RenderPass& pass, Canvas& canvas) {
         GlSurface& surface = canvas.Surface;
         const std::vector<bool> still = canvas.Motion.Update(pass.Meshes);
         const auto [staticSolid, staticTranslucent] = SplitSolid(pass.StaticMeshes);
         std::vector<MeshBatch> kept(staticSolid.begin(), staticSolid.end());
-        std::vector<MeshBatch> keptSolid = kept;
         std::vector<MeshBatch> moving;
         for (const bool translucent : {false, true}) {
             for (std::size_t i = 0; i < pass.Meshes.size(); ++i) {
                 const MeshBatch& batch = pass.Meshes[i];
-                if (IsTranslucent(batch) != translucent) continue;
-                if (!still[i]) {
-                    moving.push_back(batch);
-                    continue;
-                }
-                kept.push_back(batch);
-                if (!translucent) keptSolid.push_back(batch);
+                if (IsTranslucent(batch) == translucent) (still[i] ? kept : moving).push_back(batch);
             }
             if (!translucent) kept.insert(kept.end(), staticTranslucent.begin(), staticTranslucent.end());
         }
@@ -392,7 +386,6 @@ private:
         }
         surface.RestoreKept();
 
-        const Vec2 size(surface.Width(), surface.Height());
         TileMask where(surface.Width(), surface.Height());
         for (const MeshBatch& batch : moving)
             where.MarkPlacements(batch, BoundsOf(batch), pass.ViewProjection);
@@ -400,47 +393,11 @@ private:
         if (where.IsEmpty()) return;
 
         surface.BindMultisampled();
-        Clear(Color{0, 0, 0, 0}, true);
-        // What is kept hides what moves behind it, the ground too. Only its depth is drawn, and only where
-        // something moves.
-        for (MeshBatch& batch : keptSolid) {
-            std::erase_if(batch.Instances, [&](const MeshInstance& placement) {
-                return !where.Touches(placement, BoundsOf(batch), pass.ViewProjection);
-            });
-        }
-        std::erase_if(keptSolid, [](const MeshBatch& batch) { return batch.Instances.empty(); });
-        DrawDepth(keptSolid, pass.ViewProjection, where.Rectangles());
+        m_layers.PutBack(surface.Kept().TextureId(), surface.Kept().DepthTextureId(), where,
+                         Vec2(surface.Width(), surface.Height()));
         DrawMeshes(moving, pass.ViewProjection);
         DrawTriangles(pass.Sprites, pass.ViewProjection, true);
-        const GLuint layer = surface.ResolveLayer(where.Rectangles());
-
-        surface.Bind();
-        m_layers.Lay(layer, where, size);
-    }
-
-    void DrawDepth(std::span<const MeshBatch> batches, const Mat4& viewProjection,
-                   const std::vector<Rect>& parts) {
-        if (batches.empty()) return;
-        glEnable(GL_DEPTH_TEST);
-        glEnable(GL_CULL_FACE);
-        glDisable(GL_BLEND);
-        glDepthMask(GL_TRUE);
-        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        m_depthProgram.Use();
-        m_depthProgram.Set("viewProjection", viewProjection);
-        for (const Rect& part : parts) {
-            SetClip(part);
-            for (const MeshBatch& batch : batches) {
-                const SubMesh& piece = batch.Shape->SubMeshes()[batch.SubMeshIndex];
-                m_meshes.Of(batch.Shape, *batch.Shape, m_instances).Bind(*batch.Shape);
-                Upload(GL_ARRAY_BUFFER, m_instances, batch.Instances, GL_STREAM_DRAW);
-                glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(piece.IndexCount), GL_UNSIGNED_INT,
-                                        BufferOffset(piece.FirstIndex * sizeof(std::uint32_t)),
-                                        static_cast<GLsizei>(batch.Instances.size()));
-            }
-        }
-        SetClip(std::nullopt);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        surface.Resolve(where.Rectangles());
     }
 
     const MeshBounds& BoundsOf(const MeshBatch& batch) {
@@ -503,7 +460,6 @@ private:
     ProgramPair m_meshPrograms{shaders::kMeshVertex, shaders::kMeshFragment};
     ProgramPair m_paintPrograms{shaders::kPaintVertex, shaders::kPaintFragment};
     GlLayerPainter m_layers;
-    GlProgram m_depthProgram{"", shaders::kDepthVertex, shaders::kDepthFragment};
     GlSampler m_clamped, m_repeated;
     GlBuffer m_instances, m_paintVertices, m_paintIndices;
     GlVertexArray m_paintLayout;

@@ -158,22 +158,6 @@ void TileMask::MarkPlacements(const MeshBatch& batch, const MeshBounds& bounds, 
     }
 }
 
-bool TileMask::Touches(const MeshInstance& placement, const MeshBounds& bounds,
-                       const Mat4& viewProjection) const {
-    const auto [min, max] = OnPicture(PlacedCorners(placement, bounds), viewProjection);
-    if (max.x < 0 || max.y < 0 || min.x > m_width || min.y > m_height) return false;
-    const int left = std::max(static_cast<int>(std::floor(min.x)) / kTile, 0);
-    const int bottom = std::max(static_cast<int>(std::floor(min.y)) / kTile, 0);
-    const int right = std::min(static_cast<int>(std::ceil(max.x)) / kTile, m_columns - 1);
-    const int top = std::min(static_cast<int>(std::ceil(max.y)) / kTile, m_rows - 1);
-    for (int row = bottom; row <= top; ++row) {
-        for (int column = left; column <= right; ++column) {
-            if (m_marked[row * m_columns + column]) return true;
-        }
-    }
-    return false;
-}
-
 bool TileMask::IsEmpty() const {
     return std::ranges::none_of(m_marked, std::identity());
 }
@@ -244,33 +228,58 @@ std::vector<Rect> TileMask::Runs() const {
     return runs;
 }
 
-GlLayerPainter::GlLayerPainter() : m_program("", shaders::kLayerVertex, shaders::kLayerFragment) {
+GlLayerPainter::GlLayerPainter()
+    : m_program("", shaders::kLayerVertex, shaders::kLayerFragment),
+      m_putBackProgram("", shaders::kLayerVertex, shaders::kPutBackFragment) {
+    m_putBackProgram.Use();
+    m_putBackProgram.Set("depth", 1);
     glBindVertexArray(m_layout.Id());
     glBindBuffer(GL_ARRAY_BUFFER, m_corners.Id());
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2), nullptr);
 }
 
-void GlLayerPainter::Lay(GLuint picture, const TileMask& where, Vec2 size) {
+GLsizei GlLayerPainter::Corners(const TileMask& where, Vec2 size) {
     m_cornerData.clear();
-    for (const Rect& run : where.Runs()) {
+    for (const Rect& run : where.Rectangles()) {
         const Vec2 min = run.Min() / size * 2.0f - 1.0f;
         const Vec2 max = run.Max() / size * 2.0f - 1.0f;
         m_cornerData.insert(m_cornerData.end(), {min, Vec2(min.x, max.y), max, min, max, Vec2(max.x, min.y)});
     }
-    if (m_cornerData.empty()) return;
-    glEnable(GL_BLEND);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_SCISSOR_TEST);
-    m_program.Use();
     glBindVertexArray(m_layout.Id());
     glBindBuffer(GL_ARRAY_BUFFER, m_corners.Id());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_cornerData.size() * sizeof(Vec2)),
                  m_cornerData.data(), GL_STREAM_DRAW);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
     glBindSampler(0, 0);
+    return static_cast<GLsizei>(m_cornerData.size());
+}
+
+void GlLayerPainter::Lay(GLuint picture, const TileMask& where, Vec2 size) {
+    const GLsizei corners = Corners(where, size);
+    if (corners == 0) return;
+    glEnable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    m_program.Use();
     glBindTexture(GL_TEXTURE_2D, picture);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_cornerData.size()));
+    glDrawArrays(GL_TRIANGLES, 0, corners);
+}
+
+void GlLayerPainter::PutBack(GLuint picture, GLuint depth, const TileMask& where, Vec2 size) {
+    const GLsizei corners = Corners(where, size);
+    if (corners == 0) return;
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glDepthMask(GL_TRUE);
+    m_putBackProgram.Use();
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, depth);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, picture);
+    glDrawArrays(GL_TRIANGLES, 0, corners);
+    glDepthFunc(GL_LEQUAL);
 }
 
 const std::vector<GlUiLayers::Step>& GlUiLayers::Plan(

@@ -27,7 +27,7 @@ struct MeshBounds {
 // anyway, so that a layer is laid only where it has pixels.
 class TileMask {
 public:
-    static constexpr int kTile = 64;
+    static constexpr int kTile = 32;
 
     TileMask() = default;
     TileMask(int width, int height);
@@ -38,8 +38,6 @@ public:
     // Marks where triangles or placements of a mesh in the world can show, as seen through a camera.
     void MarkTriangles(const TriangleList& triangles, const Mat4& viewProjection);
     void MarkPlacements(const MeshBatch& batch, const MeshBounds& bounds, const Mat4& viewProjection);
-    // Whether a placement can show in a marked square.
-    bool Touches(const MeshInstance& placement, const MeshBounds& bounds, const Mat4& viewProjection) const;
     bool IsEmpty() const;
     // The pixels of the marked squares.
     double Area() const;
@@ -61,15 +59,20 @@ private:
 };
 
 // Lays a picture of the target's size over the bound target, pixel for pixel and blended, where a mask
-// says it has something.
+// says it has something; or puts a kept picture and its depth back there.
 class GlLayerPainter {
 public:
     GlLayerPainter();
 
     void Lay(GLuint picture, const TileMask& where, Vec2 size);
+    void PutBack(GLuint picture, GLuint depth, const TileMask& where, Vec2 size);
 
 private:
+    // Uploads the corners of the marked squares and says how many there are.
+    GLsizei Corners(const TileMask& where, Vec2 size);
+
     GlProgram m_program;
+    GlProgram m_putBackProgram;
     GlVertexArray m_layout;
     GlBuffer m_corners;
     std::vector<Vec2> m_cornerData;

@@ -25,6 +25,10 @@ GlProgram::~GlProgram() {
     glDeleteProgram(m_id);
 }
 
+void GlProgram::Set(const char* uniform, int value) const {
+    glUniform1i(glGetUniformLocation(m_id, uniform), value);
+}
+
 void GlProgram::Set(const char* uniform, float value) const {
     glUniform1f(glGetUniformLocation(m_id, uniform), value);
 }

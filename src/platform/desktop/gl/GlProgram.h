@@ -21,6 +21,7 @@ public:
     void Use() const { glUseProgram(m_id); }
 
     // The program must be in use. A uniform that it does not have is ignored.
+    void Set(const char* uniform, int value) const;
     void Set(const char* uniform, float value) const;
     void Set(const char* uniform, Vec2 value) const;
     void Set(const char* uniform, const Mat4& value) const;

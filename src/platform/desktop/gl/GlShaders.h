@@ -7,7 +7,6 @@ namespace platform::shaders {
 // Meshes are tinted and lit for each vertex, which leaves next to nothing to do for each pixel: that is
 // what keeps a software rasteriser at full frame rate.
 inline constexpr std::string_view kMeshVertex = R"(
-invariant gl_Position;
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
@@ -95,26 +94,6 @@ void main() {
 }
 )";
 
-// Only the depth of meshes, which must come out exactly as drawn in full.
-inline constexpr std::string_view kDepthVertex = R"(
-invariant gl_Position;
-layout(location = 0) in vec3 position;
-layout(location = 5) in mat3x4 worldRows;
-uniform mat4 viewProjection;
-
-void main() {
-    gl_Position = viewProjection * vec4(vec4(position, 1.0) * worldRows, 1.0);
-}
-)";
-
-inline constexpr std::string_view kDepthFragment = R"(
-out vec4 pixel;
-
-void main() {
-    pixel = vec4(0.0);
-}
-)";
-
 inline constexpr std::string_view kPaintVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uv;
@@ -152,6 +131,19 @@ layout(location = 0) in vec2 position;
 
 void main() {
     gl_Position = vec4(position, 0.0, 1.0);
+}
+)";
+
+// Puts a kept picture and its depth back, pixel for pixel.
+inline constexpr std::string_view kPutBackFragment = R"(
+uniform sampler2D picture;
+uniform highp sampler2D depth;
+out vec4 pixel;
+
+void main() {
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    pixel = texelFetch(picture, at, 0);
+    gl_FragDepth = texelFetch(depth, at, 0).r;
 }
 )";
 

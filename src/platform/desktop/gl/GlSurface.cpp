@@ -17,11 +17,19 @@ void RequireComplete(int width, int height) {
 
 }  // namespace
 
-GlPicture::GlPicture(int width, int height) : m_width(width), m_height(height) {
+GlPicture::GlPicture(int width, int height, bool hasDepth) : m_width(width), m_height(height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, m_buffer.Id());
     glBindTexture(GL_TEXTURE_2D, m_color.Id());
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, m_buffer.Id());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_color.Id(), 0);
+    if (hasDepth) {
+        glBindTexture(GL_TEXTURE_2D, m_depth.Id());
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, width, height);
+        // Read texel by texel: a depth texture is not even complete with another filter.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_depth.Id(), 0);
+    }
     RequireComplete(width, height);
 }
 
@@ -62,18 +70,16 @@ void GlSurface::Resolve() const {
 }
 
 void GlSurface::Keep() {
-    if (!m_kept) m_kept = std::make_unique<GlPicture>(m_width, m_height);
-    Copy(m_multisampled.Id(), m_kept->FramebufferId());
+    if (!m_kept) m_kept = std::make_unique<GlPicture>(m_width, m_height, true);
+    Copy(m_multisampled.Id(), m_kept->FramebufferId(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void GlSurface::RestoreKept() const {
     Copy(m_kept->FramebufferId(), m_plain.Id());
 }
 
-GLuint GlSurface::ResolveLayer(const std::vector<Rect>& parts) {
-    if (!m_layer) m_layer = std::make_unique<GlPicture>(m_width, m_height);
-    for (const Rect& part : parts) Copy(m_multisampled.Id(), m_layer->FramebufferId(), part);
-    return m_layer->TextureId();
+void GlSurface::Resolve(const std::vector<Rect>& parts) const {
+    for (const Rect& part : parts) Copy(m_multisampled.Id(), m_plain.Id(), part);
 }
 
 void GlSurface::CopyToWindow() const {
@@ -102,10 +108,10 @@ void GlSurface::Copy(GLuint from, GLuint to, const Rect& part) const {
                       GL_NEAREST);
 }
 
-void GlSurface::Copy(GLuint from, GLuint to) const {
+void GlSurface::Copy(GLuint from, GLuint to, GLbitfield buffers) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, m_width, m_height, 0, 0, m_width, m_height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, m_width, m_height, 0, 0, m_width, m_height, buffers, GL_NEAREST);
 }
 
 }  // namespace platform

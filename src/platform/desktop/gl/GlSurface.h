@@ -9,28 +9,29 @@
 
 namespace platform {
 
-// A picture of four bytes a pixel that can be drawn into and copied.
+// A picture of four bytes a pixel that can be drawn into and copied, with its depth if asked.
 class GlPicture {
 public:
-    GlPicture(int width, int height);
+    GlPicture(int width, int height, bool hasDepth = false);
 
     GLuint TextureId() const { return m_color.Id(); }
+    GLuint DepthTextureId() const { return m_depth.Id(); }
     GLuint FramebufferId() const { return m_buffer.Id(); }
     void Bind() const;
 
 private:
     int m_width;
     int m_height;
-    GlTexture m_color;
+    GlTexture m_color, m_depth;
     GlFramebuffer m_buffer;
 };
 
 // Something to draw on: a texture, and a multisampled twin for the part of a picture whose edges need
 // smoothing. The UI has no such edges and goes straight to the texture, at a fraction of the cost.
 //
-// A software rasteriser pays dearly for every multisampled pixel that is drawn, though hardly at all for
-// one that is only cleared. So the part of a picture that does not change can be kept, smoothed, and
-// what moves drawn over a clear twin each time, smoothed in turn and laid over a copy of the kept part.
+// A software rasteriser pays dearly for every multisampled pixel. So the part of a picture that does not
+// change can be kept, smoothed, with its depth, and only the parts where something moves put back into the
+// twin, drawn over and smoothed again.
 class GlSurface {
 public:
     GlSurface(int width, int height);
@@ -44,19 +45,19 @@ public:
     // Replaces the texture's pixels with the multisampled ones.
     void Resolve() const;
 
-    // Keeps the multisampled pixels, smoothed. The first call makes room for them.
+    // Keeps the multisampled pixels, smoothed, and their depth. The first call makes room for them.
     void Keep();
+    const GlPicture& Kept() const { return *m_kept; }
     // Replaces the texture's pixels with the kept ones.
     void RestoreKept() const;
-    // Smooths the multisampled pixels in these parts into a layer of their own, to be laid over the
-    // texture, and gives it.
-    GLuint ResolveLayer(const std::vector<Rect>& parts);
+    // Replaces the texture's pixels in these parts with the multisampled ones.
+    void Resolve(const std::vector<Rect>& parts) const;
     void CopyToWindow() const;
     Bitmap ReadPixels() const;
 
 private:
     void Attach(const GlRenderbuffer& buffer, GLenum attachment, GLenum format, int samples) const;
-    void Copy(GLuint from, GLuint to) const;
+    void Copy(GLuint from, GLuint to, GLbitfield buffers = GL_COLOR_BUFFER_BIT) const;
     void Copy(GLuint from, GLuint to, const Rect& part) const;
 
     int m_width;
@@ -64,7 +65,7 @@ private:
     GlTexture m_texture;
     GlRenderbuffer m_depth, m_multisampledColor, m_multisampledDepth;
     GlFramebuffer m_plain, m_multisampled;
-    std::unique_ptr<GlPicture> m_kept, m_layer;
+    std::unique_ptr<GlPicture> m_kept;
 };
 
 }  // namespace platform
