@@ -149,8 +149,7 @@ bool Window::PollEvents() {
 }
 
 void Window::Present() {
-    m_backend->CopyToWindow();
-    SDL_GL_SwapWindow(m_window.get());
+    if (m_backend->PutInWindow()) SDL_GL_SwapWindow(m_window.get());
 }
 
 Bitmap Window::ReadPixels() const {
@@ -171,7 +170,11 @@ void Window::HandleWindowEvent(int event) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
             m_isMinimized = event == SDL_WINDOWEVENT_MINIMIZED;
+            m_backend->ForgetShown();
             return Frame::SetPaused(m_isMinimized);
+        case SDL_WINDOWEVENT_EXPOSED:
+            // A picture that was not changed is not shown again, unless the window lost it.
+            return m_backend->ForgetShown();
         default:
             return;
     }

@@ -29,8 +29,9 @@ public:
     bool PollEvents();
     bool IsMinimized() const { return m_isMinimized; }
 
-    // Both take the picture that was drawn last.
+    // Shows the picture that was drawn last, unless the window shows it already.
     void Present();
+    // The picture that was drawn last.
     Bitmap ReadPixels() const;
 
     GlBackend& Backend() const { return *m_backend; }

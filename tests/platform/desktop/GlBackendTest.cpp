@@ -218,5 +218,27 @@ TEST_F(GlBackendTest, ADebugLineShowsInOnePicture) {
     EXPECT_THAT(Capture().At({30, 50}), LooksLike(0x000000));
 }
 
+TEST_F(GlBackendTest, APictureIsGivenToTheWindowOnceUnlessItChangesOrTheWindowLosesIt) {
+    const Ref<MeshRenderer> box = Box({50, 30, 0}, R"("Color": "#ff0000", "Glow": true)");
+    for (const auto drawing : {GlBackend::Drawing::Frugal, GlBackend::Drawing::Plain}) {
+        SCOPED_TRACE(static_cast<int>(drawing));
+        Backend().SetDrawing(drawing);
+        Capture();
+        EXPECT_TRUE(Backend().PutInWindow());
+        EXPECT_FALSE(Backend().PutInWindow());
+
+        // Drawn whole every time, a picture is given every time.
+        Capture();
+        EXPECT_EQ(Backend().PutInWindow(), drawing == GlBackend::Drawing::Plain);
+        Backend().ForgetShown();
+        EXPECT_TRUE(Backend().PutInWindow());
+
+        box->Object().SetPosition({50, 40, 0});
+        Capture();
+        EXPECT_TRUE(Backend().PutInWindow());
+        box->Object().SetPosition({50, 30, 0});
+    }
+}
+
 }  // namespace
 }  // namespace platform

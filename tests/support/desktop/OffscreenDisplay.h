@@ -49,6 +49,7 @@ public:
     Screenshot LastPicture() const { return Screenshot(m_window.ReadPixels()); }
     // How the pictures from now on are drawn. Whatever was kept from the last one is forgotten.
     void SetDrawing(platform::GlBackend::Drawing drawing) const { m_window.Backend().SetDrawing(drawing); }
+    platform::GlBackend& Backend() const { return m_window.Backend(); }
 
 private:
     platform::Window m_window;

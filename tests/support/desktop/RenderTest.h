@@ -10,6 +10,7 @@ namespace support {
 class RenderTest : public RuntimeTest {
 protected:
     Screenshot Capture() const { return m_display.Capture(); }
+    platform::GlBackend& Backend() const { return m_display.Backend(); }
 
 private:
     OffscreenDisplay m_display;

@@ -253,6 +253,15 @@ public:
 
     const GlSurface& Picture() const { return m_screen.Surface; }
 
+    bool PutInWindow() {
+        if (!m_unshown) return false;
+        m_screen.Surface.CopyToWindow();
+        m_unshown = false;
+        return true;
+    }
+
+    void ForgetShown() { m_unshown = true; }
+
     void SetDrawing(Drawing drawing) {
         m_drawing = drawing;
         m_last.reset();
@@ -274,6 +283,7 @@ public:
         }
 
         ++m_frame;
+        m_unshown = true;
         m_screen.PassesDrawn = 0;
         // A pass with a background covers the screen anyway, and whatever comes before it.
         if (std::ranges::none_of(list.Passes,
@@ -470,6 +480,7 @@ private:
     GlMirror<Texture, Canvas> m_targets;
     Drawing m_drawing = Drawing::Frugal;
     std::optional<Drawn> m_last;
+    bool m_unshown = false;  // drawn, and not yet put in the window
     std::uint64_t m_frame = 0;
     std::vector<std::uint64_t> m_versions;
 };
@@ -496,8 +507,12 @@ void GlBackend::SetDrawing(Drawing drawing) {
     m_painter->SetDrawing(drawing);
 }
 
-void GlBackend::CopyToWindow() const {
-    m_painter->Picture().CopyToWindow();
+bool GlBackend::PutInWindow() {
+    return m_painter->PutInWindow();
+}
+
+void GlBackend::ForgetShown() {
+    m_painter->ForgetShown();
 }
 
 Bitmap GlBackend::ReadPixels() const {

@@ -28,8 +28,12 @@ public:
     };
     void SetDrawing(Drawing drawing);
 
-    // These two take the picture drawn last.
-    void CopyToWindow() const;
+    // Puts the picture drawn last into the window's back buffer, and says whether the window is still to be
+    // given it: a picture that the window shows already is not copied and swapped in again.
+    bool PutInWindow();
+    // The window has lost what it showed, so the picture is to be shown again.
+    void ForgetShown();
+    // The picture drawn last.
     Bitmap ReadPixels() const;
 
 private:
