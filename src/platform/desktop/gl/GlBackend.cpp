@@ -273,9 +273,9 @@ public:
         m_meshes.DropOrphans();
         m_textures.DropOrphans();
         m_targets.DropOrphans();
-        if (m_screen.Surface.Width() != list.Width || m_screen.Surface.Height() != list.Height) {
-            m_screen = Canvas(list.Width, list.Height);
-        }
+        const bool sameSize =
+            m_screen.Surface.Width() == list.Width && m_screen.Surface.Height() == list.Height;
+        if (!sameSize) m_screen = Canvas(list.Width, list.Height);
         if (m_drawing == Drawing::Frugal) {
             // Most pictures of a menu are the same as the one before, and then the last one still stands.
             AddVersions(list, m_versions);
@@ -285,15 +285,28 @@ public:
         ++m_frame;
         m_unshown = true;
         m_screen.PassesDrawn = 0;
-        // A pass with a background covers the screen anyway, and whatever comes before it.
-        if (std::ranges::none_of(list.Passes,
-                                 [](const RenderPass& pass) { return !pass.Target && pass.Background; })) {
-            m_screen.Surface.Bind();
-            Clear(Color{0, 0, 0, 1}, false);
-        }
+        m_within.reset();
+        ApplyClip(std::nullopt);
+        std::vector<PreparedPass> passes;
+        passes.reserve(list.Passes.size());
         for (const RenderPass& pass : list.Passes)
-            DrawPass(pass, pass.Target ? CanvasOf(pass.Target) : m_screen);
+            passes.push_back(Prepare(pass, pass.Target ? CanvasOf(pass.Target) : m_screen));
 
+        // Where little has changed, the last picture stands but for that.
+        std::optional<std::vector<Rect>> parts;
+        if (const std::optional<TileMask> changed = sameSize ? Changed(list, passes) : std::nullopt) {
+            std::vector<Rect> bounds = changed->Bounds(kMostParts);
+            double area = 0;
+            for (const Rect& part : bounds) area += static_cast<double>(part.width) * part.height;
+            if (area <= kMostChanged * list.Width * list.Height) parts = std::move(bounds);
+        }
+        Paint(passes, parts);
+
+        m_history.resize(passes.size());
+        for (std::size_t i = 0; i < passes.size(); ++i) {
+            m_history[i] = {passes[i].FromKept, std::move(passes[i].Where),
+                            std::move(passes[i].WorldVersions)};
+        }
         if (m_drawing != Drawing::Frugal) return;
         if (!m_last) m_last.emplace();
         m_last->List = list;
@@ -306,6 +319,32 @@ private:
         std::vector<std::uint64_t> Versions;
     };
 
+    // A pass as it is to be drawn, once or in parts.
+    struct PreparedPass {
+        const RenderPass* Pass = nullptr;
+        Canvas* On = nullptr;
+        bool Multisampled = false;
+        bool FromKept = false;
+        bool KeptRedrawn = false;
+        std::vector<MeshBatch> Moving;
+        TileMask Where;  // where what moves shows
+        std::vector<std::uint64_t> WorldVersions;
+        GlUiLayers* Layers = nullptr;
+        std::vector<GlUiLayers::Step> Plan;
+    };
+
+    // What the last picture's passes drew, to tell what a new one changes.
+    struct PassHistory {
+        bool FromKept = false;
+        TileMask Where;
+        std::vector<std::uint64_t> WorldVersions;
+    };
+
+    // A picture that changes more than this share of its pixels is drawn whole; one that changes less is
+    // drawn in at most so many parts.
+    static constexpr double kMostChanged = 0.4;
+    static constexpr std::size_t kMostParts = 4;
+
     Canvas& CanvasOf(const std::shared_ptr<const Texture>& target) {
         Canvas& canvas = m_targets.Of(target, target->Width(), target->Height());
         if (canvas.FrameDrawn != m_frame) canvas.PassesDrawn = 0;
@@ -313,54 +352,35 @@ private:
         return canvas;
     }
 
-    void DrawPass(const RenderPass& pass, Canvas& canvas) {
-        GlSurface& surface = canvas.Surface;
+    // Brings what a pass keeps up to date: the kept picture of its world and the layers of its UI.
+    PreparedPass Prepare(const RenderPass& pass, Canvas& canvas) {
+        PreparedPass prepared{&pass, &canvas};
         // Resolving replaces every pixel, so only a pass that starts afresh can be multisampled.
-        const bool multisampled = pass.Background && pass.ShowsWorld() && m_drawing != Drawing::Unsmoothed;
+        prepared.Multisampled = pass.Background && pass.ShowsWorld() && m_drawing != Drawing::Unsmoothed;
         const bool hasStatic = !pass.StaticMeshes.empty() || !pass.StaticSprites.Calls.empty();
-        if (multisampled && hasStatic && m_drawing == Drawing::Frugal) {
-            DrawFromKept(pass, canvas);
-        } else {
-            multisampled ? surface.BindMultisampled() : surface.Bind();
-            Clear(pass.Background, pass.ShowsWorld());
-            DrawWorld(pass);
-            if (multisampled) surface.Resolve();
-        }
-        surface.Bind();
-        DrawCanvases(pass.Canvases, canvas);
-    }
+        prepared.FromKept = prepared.Multisampled && hasStatic && m_drawing == Drawing::Frugal;
+        if (m_drawing != Drawing::Frugal) return prepared;
 
-    // Runs of calls that have stayed the same come from layers of their own.
-    void DrawCanvases(const TriangleList& calls, Canvas& canvas) {
+        if (prepared.FromKept) {
+            PrepareKept(prepared);
+        } else if (pass.ShowsWorld()) {
+            AddVersions(pass.StaticMeshes, prepared.WorldVersions);
+            AddVersions(pass.Meshes, prepared.WorldVersions);
+            AddVersions(pass.StaticSprites, prepared.WorldVersions);
+            AddVersions(pass.Sprites, prepared.WorldVersions);
+        }
+
+        // Runs of calls that have stayed the same come from layers of their own.
         const GlSurface& surface = canvas.Surface;
-        const Vec2 size(surface.Width(), surface.Height());
-        const Mat4 pixels = glm::ortho(0.0f, size.x, 0.0f, size.y);
-        if (m_drawing != Drawing::Frugal || calls.Calls.empty()) return DrawTriangles(calls, pixels, false);
-
+        const Mat4 pixels =
+            glm::ortho(0.0f, static_cast<float>(surface.Width()), 0.0f, static_cast<float>(surface.Height()));
         if (canvas.Ui.size() <= canvas.PassesDrawn) canvas.Ui.resize(canvas.PassesDrawn + 1);
-        GlUiLayers& layers = canvas.Ui[canvas.PassesDrawn++];
-        const auto& plan = layers.Plan(
-            calls, {surface.Width(), surface.Height()},
-            [&](std::size_t first, std::size_t end) { DrawTriangles(calls, pixels, false, first, end); });
-        surface.Bind();
-        for (const GlUiLayers::Step& step : plan) {
-            if (step.Layer) {
-                m_layers.Lay(step.Layer->TextureId(), *step.Where, size);
-            } else {
-                DrawTriangles(calls, pixels, false, step.FirstCall, step.EndCall);
-            }
-        }
-    }
-
-    // Everything at once, in the order of a pass that keeps nothing: solid meshes, translucent ones,
-    // then sprites.
-    void DrawWorld(const RenderPass& pass) {
-        const auto [staticSolid, staticTranslucent] = SplitSolid(pass.StaticMeshes);
-        const auto [solid, translucent] = SplitSolid(pass.Meshes);
-        for (const auto batches : {staticSolid, solid, staticTranslucent, translucent})
-            DrawMeshes(batches, pass.ViewProjection);
-        DrawTriangles(pass.StaticSprites, pass.ViewProjection, true);
-        DrawTriangles(pass.Sprites, pass.ViewProjection, true);
+        prepared.Layers = &canvas.Ui[canvas.PassesDrawn++];
+        prepared.Plan = prepared.Layers->Plan(pass.Canvases, {surface.Width(), surface.Height()},
+                                              [&](std::size_t first, std::size_t end) {
+                                                  DrawTriangles(pass.Canvases, pixels, false, first, end);
+                                              });
+        return prepared;
     }
 
     // What is static, and what has kept still for a while, comes from the kept picture, drawn anew only
@@ -368,16 +388,17 @@ private:
     // with its depth, to be drawn over and smoothed again. That comes to the same but at edges of the kept
     // picture that something moving meets, where the kept depth has one sample for each pixel, and for
     // translucent things that keep still, which lie under what moves.
-    void DrawFromKept(const RenderPass& pass, Canvas& canvas) {
+    void PrepareKept(PreparedPass& prepared) {
+        const RenderPass& pass = *prepared.Pass;
+        Canvas& canvas = *prepared.On;
         GlSurface& surface = canvas.Surface;
         const std::vector<bool> still = canvas.Motion.Update(pass.Meshes);
         const auto [staticSolid, staticTranslucent] = SplitSolid(pass.StaticMeshes);
         std::vector<MeshBatch> kept(staticSolid.begin(), staticSolid.end());
-        std::vector<MeshBatch> moving;
         for (const bool translucent : {false, true}) {
             for (std::size_t i = 0; i < pass.Meshes.size(); ++i) {
                 const MeshBatch& batch = pass.Meshes[i];
-                if (IsTranslucent(batch) == translucent) (still[i] ? kept : moving).push_back(batch);
+                if (IsTranslucent(batch) == translucent) (still[i] ? kept : prepared.Moving).push_back(batch);
             }
             if (!translucent) kept.insert(kept.end(), staticTranslucent.begin(), staticTranslucent.end());
         }
@@ -393,21 +414,138 @@ private:
             surface.Keep();
             canvas.Kept = StaticLayer{pass.Background, pass.ViewProjection, kept, pass.StaticSprites,
                                       std::move(versions)};
+            prepared.KeptRedrawn = true;
         }
-        surface.RestoreKept();
 
-        TileMask where(surface.Width(), surface.Height());
-        for (const MeshBatch& batch : moving)
-            where.MarkPlacements(batch, BoundsOf(batch), pass.ViewProjection);
-        where.MarkTriangles(pass.Sprites, pass.ViewProjection);
-        if (where.IsEmpty()) return;
+        prepared.Where = TileMask(surface.Width(), surface.Height());
+        for (const MeshBatch& batch : prepared.Moving)
+            prepared.Where.MarkPlacements(batch, BoundsOf(batch), pass.ViewProjection);
+        prepared.Where.MarkTriangles(pass.Sprites, pass.ViewProjection);
+    }
 
+    // Where the screen's picture differs from the last one, or nothing when it is to be drawn whole.
+    std::optional<TileMask> Changed(const DrawList& list, const std::vector<PreparedPass>& passes) const {
+        if (m_drawing != Drawing::Frugal || !m_last || m_last->List.Passes.size() != list.Passes.size() ||
+            m_history.size() != passes.size())
+            return std::nullopt;
+        TileMask changed(list.Width, list.Height);
+        for (std::size_t i = 0; i < passes.size(); ++i) {
+            const RenderPass& now = list.Passes[i];
+            const RenderPass& then = m_last->List.Passes[i];
+            const PreparedPass& pass = passes[i];
+            const PassHistory& before = m_history[i];
+            // What another camera draws into a texture may show anywhere.
+            if (now.Target || then.Target || now.Background != then.Background ||
+                now.ViewProjection != then.ViewProjection || pass.FromKept != before.FromKept)
+                return std::nullopt;
+            if (pass.FromKept) {
+                if (pass.KeptRedrawn) return std::nullopt;
+                changed.Add(pass.Where);
+                changed.Add(before.Where);
+            } else if (now.StaticMeshes != then.StaticMeshes || now.Meshes != then.Meshes ||
+                       now.StaticSprites != then.StaticSprites || now.Sprites != then.Sprites ||
+                       pass.WorldVersions != before.WorldVersions) {
+                return std::nullopt;
+            }
+            changed.Add(pass.Layers->Changed());
+        }
+        if (changed.Area() > kMostChanged * list.Width * list.Height) return std::nullopt;
+        return changed;
+    }
+
+    // Draws the passes whole, or only within these parts of the picture, which do not overlap.
+    void Paint(const std::vector<PreparedPass>& passes, const std::optional<std::vector<Rect>>& parts) {
+        const auto inEachPart = [&](const auto& draw) {
+            if (!parts) return draw();
+            for (const Rect& part : *parts) {
+                m_within = part;
+                draw();
+            }
+            m_within.reset();
+            ApplyClip(std::nullopt);
+        };
+        // A pass with a background covers the screen anyway, and whatever comes before it.
+        if (std::ranges::none_of(passes, [](const PreparedPass& prepared) {
+                return !prepared.Pass->Target && prepared.Pass->Background;
+            })) {
+            inEachPart([&] {
+                m_screen.Surface.Bind();
+                ApplyClip(std::nullopt);
+                Clear(Color{0, 0, 0, 1}, false);
+            });
+        }
+        for (const PreparedPass& prepared : passes) {
+            if (prepared.FromKept) {
+                inEachPart([&] {
+                    ApplyClip(std::nullopt);
+                    prepared.On->Surface.RestoreKept();
+                });
+                // Once, as what moves is drawn only where it moves, which lies within the parts.
+                PaintMoving(prepared);
+            } else {
+                inEachPart([&] { PaintWorld(prepared); });
+            }
+            inEachPart([&] { PaintUi(prepared); });
+        }
+    }
+
+    void PaintMoving(const PreparedPass& prepared) {
+        if (prepared.Where.IsEmpty()) return;
+        const RenderPass& pass = *prepared.Pass;
+        const GlSurface& surface = prepared.On->Surface;
         surface.BindMultisampled();
-        m_layers.PutBack(surface.Kept().TextureId(), surface.Kept().DepthTextureId(), where,
+        m_layers.PutBack(surface.Kept().TextureId(), surface.Kept().DepthTextureId(), prepared.Where,
                          Vec2(surface.Width(), surface.Height()));
-        DrawMeshes(moving, pass.ViewProjection);
+        DrawMeshes(prepared.Moving, pass.ViewProjection);
         DrawTriangles(pass.Sprites, pass.ViewProjection, true);
-        surface.Resolve(where.Rectangles());
+        surface.Resolve(prepared.Where.Rectangles());
+    }
+
+    void PaintWorld(const PreparedPass& prepared) {
+        const RenderPass& pass = *prepared.Pass;
+        const GlSurface& surface = prepared.On->Surface;
+        ApplyClip(std::nullopt);
+        prepared.Multisampled ? surface.BindMultisampled() : surface.Bind();
+        Clear(pass.Background, pass.ShowsWorld());
+        DrawWorld(pass);
+        if (prepared.Multisampled) surface.Resolve();
+    }
+
+    void PaintUi(const PreparedPass& prepared) {
+        const RenderPass& pass = *prepared.Pass;
+        const GlSurface& surface = prepared.On->Surface;
+        surface.Bind();
+        const Vec2 size(surface.Width(), surface.Height());
+        const Mat4 pixels = glm::ortho(0.0f, size.x, 0.0f, size.y);
+        if (!prepared.Layers) return DrawTriangles(pass.Canvases, pixels, false);
+        ApplyClip(std::nullopt);
+        for (const GlUiLayers::Step& step : prepared.Plan) {
+            if (step.Layer) {
+                m_layers.Lay(step.Layer->TextureId(), *step.Where, size);
+            } else {
+                DrawTriangles(pass.Canvases, pixels, false, step.FirstCall, step.EndCall);
+            }
+        }
+    }
+
+    // Everything at once, in the order of a pass that keeps nothing: solid meshes, translucent ones,
+    // then sprites.
+    void DrawWorld(const RenderPass& pass) {
+        const auto [staticSolid, staticTranslucent] = SplitSolid(pass.StaticMeshes);
+        const auto [solid, translucent] = SplitSolid(pass.Meshes);
+        for (const auto batches : {staticSolid, solid, staticTranslucent, translucent})
+            DrawMeshes(batches, pass.ViewProjection);
+        DrawTriangles(pass.StaticSprites, pass.ViewProjection, true);
+        DrawTriangles(pass.Sprites, pass.ViewProjection, true);
+    }
+
+    // The scissor: a call's own clip, within the part of the picture being drawn. False when that leaves
+    // nothing.
+    bool ApplyClip(const std::optional<Rect>& clip) const {
+        std::optional<Rect> scissor = clip;
+        if (m_within) scissor = clip ? clip->Intersection(*m_within) : *m_within;
+        SetClip(scissor);
+        return !scissor || (scissor->width > 0 && scissor->height > 0);
     }
 
     const MeshBounds& BoundsOf(const MeshBatch& batch) {
@@ -445,14 +583,14 @@ private:
 
         for (std::size_t call = firstCall; call < endCall; ++call) {
             const auto& [style, firstIndex, indexCount] = triangles.Calls[call];
+            if (!ApplyClip(style.Clip)) continue;
             SetEnabled(GL_DEPTH_TEST, inWorld && !style.OnTop);
-            SetClip(style.Clip);
             m_paintPrograms.Use(style.Picture != nullptr, viewProjection).Set("saturation", style.Saturation);
             BindTexture(style.Picture, style.Repeats);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                            BufferOffset(firstIndex * sizeof(std::uint32_t)));
         }
-        SetClip(std::nullopt);
+        ApplyClip(std::nullopt);
     }
 
     void BindTexture(const std::shared_ptr<const Texture>& texture, bool repeats) {
@@ -480,7 +618,9 @@ private:
     GlMirror<Texture, Canvas> m_targets;
     Drawing m_drawing = Drawing::Frugal;
     std::optional<Drawn> m_last;
-    bool m_unshown = false;  // drawn, and not yet put in the window
+    std::vector<PassHistory> m_history;
+    std::optional<Rect> m_within;  // the part of the picture being drawn, when it is not drawn whole
+    bool m_unshown = false;        // drawn, and not yet put in the window
     std::uint64_t m_frame = 0;
     std::vector<std::uint64_t> m_versions;
 };

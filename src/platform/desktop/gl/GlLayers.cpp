@@ -158,6 +158,49 @@ void TileMask::MarkPlacements(const MeshBatch& batch, const MeshBounds& bounds, 
     }
 }
 
+void TileMask::Add(const TileMask& other) {
+    for (std::size_t i = 0; i < m_marked.size() && i < other.m_marked.size(); ++i) {
+        if (other.m_marked[i]) m_marked[i] = true;
+    }
+}
+
+std::vector<Rect> TileMask::Bounds(std::size_t most) const {
+    std::vector<Rect> bounds = Rectangles();
+    const auto around = [](const Rect& a, const Rect& b) {
+        return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+    };
+    const auto area = [](const Rect& rect) { return static_cast<double>(rect.width) * rect.height; };
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        const Rect both = a.Intersection(b);
+        return both.width > 0 && both.height > 0;
+    };
+    // Joins two, and then whatever the joined one comes to overlap, so that none overlap.
+    const auto join = [&](std::size_t into, std::size_t from) {
+        while (true) {
+            bounds[into] = around(bounds[into], bounds[from]);
+            bounds.erase(bounds.begin() + static_cast<std::ptrdiff_t>(from));
+            if (from < into) --into;
+            const auto next = std::ranges::find_if(bounds, [&](const Rect& other) {
+                return &other != &bounds[into] && overlap(other, bounds[into]);
+            });
+            if (next == bounds.end()) return;
+            from = static_cast<std::size_t>(next - bounds.begin());
+        }
+    };
+    while (bounds.size() > std::max<std::size_t>(most, 1)) {
+        std::pair<std::size_t, std::size_t> best{0, 1};
+        double leastAdded = std::numeric_limits<double>::max();
+        for (std::size_t a = 0; a < bounds.size(); ++a) {
+            for (std::size_t b = a + 1; b < bounds.size(); ++b) {
+                const double added = area(around(bounds[a], bounds[b])) - area(bounds[a]) - area(bounds[b]);
+                if (added < leastAdded) leastAdded = added, best = {a, b};
+            }
+        }
+        join(best.first, best.second);
+    }
+    return bounds;
+}
+
 bool TileMask::IsEmpty() const {
     return std::ranges::none_of(m_marked, std::identity());
 }
@@ -251,7 +294,6 @@ GLsizei GlLayerPainter::Corners(const TileMask& where, Vec2 size) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_cornerData.size() * sizeof(Vec2)),
                  m_cornerData.data(), GL_STREAM_DRAW);
     glDisable(GL_CULL_FACE);
-    glDisable(GL_SCISSOR_TEST);
     glBindSampler(0, 0);
     return static_cast<GLsizei>(m_cornerData.size());
 }
@@ -294,10 +336,16 @@ const std::vector<GlUiLayers::Step>& GlUiLayers::Plan(
         m_spare.clear();
     }
     std::vector<std::uint64_t> versions = CallVersions(calls);
+    m_changed = TileMask(size.x, size.y);
     m_sameSince.resize(calls.Calls.size(), m_frame);
     for (std::size_t i = 0; i < calls.Calls.size(); ++i) {
-        if (!IsSameCall(calls, versions, i, m_previous, m_previousVersions)) m_sameSince[i] = m_frame;
+        if (IsSameCall(calls, versions, i, m_previous, m_previousVersions)) continue;
+        m_sameSince[i] = m_frame;
+        m_changed.MarkTriangles(calls, i, i + 1);
+        if (i < m_previous.Calls.size()) m_changed.MarkTriangles(m_previous, i, i + 1);
     }
+    if (m_previous.Calls.size() > calls.Calls.size())
+        m_changed.MarkTriangles(m_previous, calls.Calls.size(), m_previous.Calls.size());
 
     // The runs of calls that have settled, and are worth a layer, each drawn once while it holds.
     std::vector<Layer> layers;

@@ -38,6 +38,8 @@ public:
     // Marks where triangles or placements of a mesh in the world can show, as seen through a camera.
     void MarkTriangles(const TriangleList& triangles, const Mat4& viewProjection);
     void MarkPlacements(const MeshBatch& batch, const MeshBounds& bounds, const Mat4& viewProjection);
+    // Marks what the other mask of the same size marks.
+    void Add(const TileMask& other);
     bool IsEmpty() const;
     // The pixels of the marked squares.
     double Area() const;
@@ -45,6 +47,9 @@ public:
     std::vector<Rect> Runs() const;
     // The same, with runs of equal width joined up across rows.
     std::vector<Rect> Rectangles() const;
+    // At most this many rectangles that hold every marked square and do not overlap, joined where that adds
+    // least.
+    std::vector<Rect> Bounds(std::size_t most) const;
 
 private:
     // The corners of the box on the picture that holds these points of the world; everything when one of
@@ -59,7 +64,7 @@ private:
 };
 
 // Lays a picture of the target's size over the bound target, pixel for pixel and blended, where a mask
-// says it has something; or puts a kept picture and its depth back there.
+// says it has something; or puts a kept picture and its depth back there. Both keep to the scissor.
 class GlLayerPainter {
 public:
     GlLayerPainter();
@@ -121,6 +126,8 @@ public:
     // layer when one has to be drawn again, and says how to draw the calls now.
     const std::vector<Step>& Plan(const TriangleList& calls, Vec2Int size,
                                   const std::function<void(std::size_t first, std::size_t end)>& draw);
+    // Where the calls of the last plan draw other than those of the plan before, or where those drew.
+    const TileMask& Changed() const { return m_changed; }
 
 private:
     static constexpr int kSettleFrames = 30;
@@ -145,6 +152,7 @@ private:
     std::vector<Layer> m_layers;
     std::vector<std::unique_ptr<GlPicture>> m_spare;
     std::vector<Step> m_plan;
+    TileMask m_changed;
 };
 
 }  // namespace platform
