@@ -2,6 +2,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <glm/ext/matrix_clip_space.hpp>
 #include <gtest/gtest.h>
 
 #include "platform/desktop/gl/GlLayers.h"
@@ -58,6 +59,35 @@ TEST(TileMaskBounds, KeepApartWhatLiesApartAndGiveNothingForNothing) {
 
     // In one part, the two squares take what lies between them.
     EXPECT_EQ(mask.Bounds(1), std::vector{Rect::FromCorners({0, 0}, {320, 608})});
+}
+
+// A road is a long thin quad across the map: what is drawn again around it must follow it, not its box.
+TEST(TileMaskTriangles, AThinQuadAcrossThePictureMarksTheSquaresItTouchesAndFewOthers) {
+    const Vec2 size(540, 960);
+    const Vec2 from(20, 30);
+    const Vec2 to(500, 900);
+    const Vec2 side = glm::normalize(Vec2(to.y - from.y, from.x - to.x)) * 6.0f;
+    TriangleList quad;
+    for (const Vec2& corner : {from - side, from + side, to + side, to - side})
+        quad.Vertices.emplace_back(Vec3(corner, 0), Vec2(0), Color{1, 1, 1, 1}, nullptr);
+    quad.Append(PaintStyle(nullptr, nullptr), kQuadIndices);
+
+    TileMask onScreen(540, 960);
+    onScreen.MarkTriangles(quad, 0, 1);
+    TileMask inWorld(540, 960);
+    inWorld.MarkTriangles(quad, glm::ortho(0.0f, size.x, 0.0f, size.y));
+    for (const TileMask* mask : {&onScreen, &inWorld}) {
+        const std::vector<Rect> runs = mask->Runs();
+        for (float along = 0; along <= 1; along += 0.01f) {
+            for (const float across : {-1.0f, 0.0f, 1.0f}) {
+                const Vec2 point = glm::mix(from, to, along) + side * across;
+                EXPECT_TRUE(std::ranges::any_of(runs, [&](const Rect& run) { return run.Contains(point); }))
+                    << point.x << ", " << point.y;
+            }
+        }
+        const Vec2 box = to - from + 2.0f * glm::abs(side);
+        EXPECT_LT(mask->Area(), 0.25 * box.x * box.y);
+    }
 }
 
 }  // namespace

@@ -102,11 +102,62 @@ void TileMask::Mark(Vec2 min, Vec2 max) {
     }
 }
 
+void TileMask::MarkTriangle(const std::array<Vec2, 3>& corners, Vec2 min, Vec2 max, float margin) {
+    if (max.x < 0 || max.y < 0 || min.x > m_width || min.y > m_height || min.x > max.x || min.y > max.y)
+        return;
+    const int left = std::max(static_cast<int>(std::floor(min.x)) / kTile, 0);
+    const int bottom = std::max(static_cast<int>(std::floor(min.y)) / kTile, 0);
+    const int right = std::min(static_cast<int>(std::ceil(max.x)) / kTile, m_columns - 1);
+    const int top = std::min(static_cast<int>(std::ceil(max.y)) / kTile, m_rows - 1);
+
+    // A square that lies beyond one of the edges, with the margin, is left out; a long thin triangle
+    // across the picture touches few of the squares in its box.
+    struct Axis {
+        Vec2 Normal;
+        float Low, High;
+    };
+    std::array<Axis, 3> axes{};
+    for (std::size_t edge = 0; edge < 3; ++edge) {
+        const Vec2 along = corners[(edge + 1) % 3] - corners[edge];
+        const Vec2 normal(along.y, -along.x);
+        float low = std::numeric_limits<float>::max();
+        float high = std::numeric_limits<float>::lowest();
+        for (const Vec2& corner : corners) {
+            low = std::min(low, glm::dot(normal, corner));
+            high = std::max(high, glm::dot(normal, corner));
+        }
+        const float slack = margin * glm::length(normal);
+        axes[edge] = {normal, low - slack, high + slack};
+    }
+    constexpr float kHalf = kTile / 2.0f;
+    for (int row = bottom; row <= top; ++row) {
+        for (int column = left; column <= right; ++column) {
+            const Vec2 centre((column + 0.5f) * kTile, (row + 0.5f) * kTile);
+            const bool touches = std::ranges::all_of(axes, [&](const Axis& axis) {
+                const float reach = kHalf * (std::abs(axis.Normal.x) + std::abs(axis.Normal.y));
+                const float at = glm::dot(axis.Normal, centre);
+                return at + reach >= axis.Low && at - reach <= axis.High;
+            });
+            if (touches) m_marked[row * m_columns + column] = true;
+        }
+    }
+}
+
 void TileMask::MarkTriangles(const TriangleList& triangles, std::size_t firstCall, std::size_t endCall) {
     ForEachTriangle(triangles, firstCall, endCall, [&](const Triangle& triangle) {
-        const auto [min, max] = Clipped(triangle.Min(), triangle.Max(), triangle.Clip);
-        if (min.x < max.x && min.y < max.y) Mark(min, max);
+        const auto [min, max] = Clipped(triangle.Min() - 1.0f, triangle.Max() + 1.0f, triangle.Clip);
+        if (min.x < max.x && min.y < max.y) MarkTriangle(triangle.Corners, min, max, 1);
     });
+}
+
+bool TileMask::ToPixels(std::span<const Vec3, 3> points, const Mat4& viewProjection,
+                        std::array<Vec2, 3>& pixels) const {
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Vec4 clip = viewProjection * Vec4(points[i], 1);
+        if (clip.w <= 1e-6f) return false;
+        pixels[i] = (Vec2(clip) / clip.w + 1.0f) / 2.0f * Vec2(m_width, m_height);
+    }
+    return true;
 }
 
 std::pair<Vec2, Vec2> TileMask::OnPicture(std::span<const Vec3> points, const Mat4& viewProjection) const {
@@ -120,8 +171,7 @@ std::pair<Vec2, Vec2> TileMask::OnPicture(std::span<const Vec3> points, const Ma
         min = glm::min(min, pixel);
         max = glm::max(max, pixel);
     }
-    // Smoothing reaches a pixel beyond the edges.
-    return {min - 2.0f, max + 2.0f};
+    return {min - kSmoothingReach, max + kSmoothingReach};
 }
 
 void TileMask::MarkTriangles(const TriangleList& triangles, const Mat4& viewProjection) {
@@ -131,7 +181,12 @@ void TileMask::MarkTriangles(const TriangleList& triangles, const Mat4& viewProj
                                      triangles.Vertices[triangles.Indices[i + 1]].Position,
                                      triangles.Vertices[triangles.Indices[i + 2]].Position};
             const auto [min, max] = OnPicture(corners, viewProjection);
-            Mark(min, max);
+            std::array<Vec2, 3> pixels{};
+            if (!ToPixels(corners, viewProjection, pixels)) {
+                Mark(min, max);
+                continue;
+            }
+            MarkTriangle(pixels, min, max, kSmoothingReach);
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -52,9 +53,17 @@ public:
     std::vector<Rect> Bounds(std::size_t most) const;
 
 private:
+    // Smoothing reaches a pixel beyond the edges of what is drawn in the world.
+    static constexpr float kSmoothingReach = 2;
+
     // The corners of the box on the picture that holds these points of the world; everything when one of
     // them lies behind the camera.
     std::pair<Vec2, Vec2> OnPicture(std::span<const Vec3> points, const Mat4& viewProjection) const;
+    // The pixels of three points of the world, unless one lies behind the camera.
+    bool ToPixels(std::span<const Vec3, 3> points, const Mat4& viewProjection,
+                  std::array<Vec2, 3>& pixels) const;
+    // Marks the squares within a box that a triangle, grown by a margin, touches.
+    void MarkTriangle(const std::array<Vec2, 3>& corners, Vec2 min, Vec2 max, float margin);
 
     int m_width = 0;
     int m_height = 0;
