@@ -344,6 +344,9 @@ private:
     // drawn in at most so many parts.
     static constexpr double kMostChanged = 0.4;
     static constexpr std::size_t kMostParts = 4;
+    // Each smoothing copy costs the renderer a pass of its own, so what moves is smoothed in a few
+    // rectangles around it rather than in one for each run of squares.
+    static constexpr std::size_t kMostResolves = 6;
 
     Canvas& CanvasOf(const std::shared_ptr<const Texture>& target) {
         Canvas& canvas = m_targets.Of(target, target->Width(), target->Height());
@@ -498,7 +501,7 @@ private:
                          Vec2(surface.Width(), surface.Height()));
         DrawMeshes(prepared.Moving, pass.ViewProjection);
         DrawTriangles(pass.Sprites, pass.ViewProjection, true);
-        surface.Resolve(prepared.Where.Rectangles());
+        surface.Resolve(prepared.Where.Bounds(kMostResolves));
     }
 
     void PaintWorld(const PreparedPass& prepared) {
