@@ -361,7 +361,9 @@ private:
         // Resolving replaces every pixel, so only a pass that starts afresh can be multisampled.
         prepared.Multisampled = pass.Background && pass.ShowsWorld() && m_drawing != Drawing::Unsmoothed;
         const bool hasStatic = !pass.StaticMeshes.empty() || !pass.StaticSprites.Calls.empty();
-        prepared.FromKept = prepared.Multisampled && hasStatic && m_drawing == Drawing::Frugal;
+        // The first picture is drawn whole: keeping takes longer the first time, and the first picture is due
+        // soon.
+        prepared.FromKept = prepared.Multisampled && hasStatic && m_drawing == Drawing::Frugal && m_frame > 1;
         if (m_drawing != Drawing::Frugal) return prepared;
 
         if (prepared.FromKept) {
