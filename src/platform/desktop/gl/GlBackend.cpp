@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <deque>
 #include <limits>
 #include <optional>
 #include <span>
@@ -225,8 +226,9 @@ struct Canvas {
     GlSurface Surface;
     std::optional<StaticLayer> Kept;
     BatchMotion Motion;
-    // One for each pass that draws on the surface, in order.
-    std::vector<GlUiLayers> Ui;
+    // One for each pass that draws on the surface, in order. A deque, as a prepared pass holds on to its
+    // own while the next pass adds another.
+    std::deque<GlUiLayers> Ui;
     std::size_t PassesDrawn = 0;
     std::uint64_t FrameDrawn = 0;
 };

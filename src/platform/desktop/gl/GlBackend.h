@@ -10,8 +10,9 @@ namespace platform {
 // current for as long as it lives.
 //
 // Without a graphics card every pixel is paid for by the processor, so by default it draws no more than
-// changed: a list the same as the last one leaves the last picture standing, and each pass keeps a picture
-// of its static layer.
+// changed: a list the same as the last one leaves the last picture standing, each pass keeps a picture of
+// its static layer and layers of its settled UI, and a picture that changes in small parts is drawn again
+// only there.
 class GlBackend : public RenderBackend {
 public:
     GlBackend();
