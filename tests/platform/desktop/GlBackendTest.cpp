@@ -212,6 +212,73 @@ TEST_F(GlBackendTest, ACameraFillsItsTextureWithItsOwnLayerBeforeTheScreenShowsI
     EXPECT_THAT(shot.At({25, 25}), LooksLike(0x0000ff));
 }
 
+// Each case keeps one thing still for long enough to be kept and moves another, over static ground, and
+// every picture drawn no more than changed is compared with the same list drawn whole by a back end of its
+// own.
+class KeptAndMoving : public GlBackendTest, public testing::WithParamInterface<int> {};
+
+TEST_P(KeptAndMoving, ComeOutInTheOrderOfAPictureDrawnWhole) {
+    GlBackend whole;
+    whole.SetDrawing(GlBackend::Drawing::Plain);
+    const auto differs = [&] {
+        const DrawList& list = Rendering::DrawFrame();
+        const support::Screenshot frugal(Backend().ReadPixels());
+        whole.Draw(list);
+        return frugal.Compare(support::Screenshot(whole.ReadPixels()), 48).PixelsOver;
+    };
+    const auto studio = Texture::Create("studio", 100, 100, TextureFormat::RenderTarget);
+    const struct {
+        const char* Name;
+        std::function<std::function<void(int)>()> Make;  // sets the scene up and says how it changes
+    } cases[] = {
+        {"a static sprite before a moving box",
+         [&]() -> std::function<void(int)> {
+             const Ref<MeshRenderer> box = Box({50, 30, 0}, R"("Color": "#ff0000", "Glow": true)");
+             Spawn<SpriteRenderer>({50, 50, -20}, R"("Sprite": "Flag", "Size": [40, 40], "Static": true)");
+             return [box](int frame) { box->Object().SetPosition({40 + frame % 20, 30, 0}); };
+         }},
+        {"still glass before a moving box",
+         [&]() -> std::function<void(int)> {
+             const Ref<MeshRenderer> box = Box({50, 30, 0}, R"("Color": "#ff0000", "Glow": true)");
+             Box({50, 30, -20}, R"("Color": "#0000ff80", "Glow": true)");
+             return [box](int frame) { box->Object().SetPosition({40 + frame % 20, 30, 0}); };
+         }},
+        {"moving glass drawn before still glass",
+         [&]() -> std::function<void(int)> {
+             const Ref<MeshRenderer> first = Box({40, 30, -20}, R"("Color": "#ff000080", "Glow": true)");
+             Box({60, 40, -30}, R"("Color": "#0000ff80", "Glow": true)");
+             return [first](int frame) { first->Object().SetPosition({40 + frame % 20, 30, -20}); };
+         }},
+        {"a settled canvas showing what a camera draws",
+         [&]() -> std::function<void(int)> {
+             const Ref<Camera> camera = AddCamera();
+             camera->Depth = 5;
+             camera->Background = {0, 0, 0, 1};
+             camera->CullingMask = Layers::MaskOf(Layers::kEffect);
+             camera->TargetTexture = studio;
+             const Ref<MeshRenderer> box = Box({50, 30, 0}, R"("Color": "#00ff00", "Glow": true)");
+             box->Object().SetLayer(Layers::kEffect);
+             Rendering::DrawCanvases().Add([&](const Camera* by, Batch2D& batch) {
+                 // Twice, so that the run of calls is worth a layer of its own.
+                 if (by == m_camera.Get())
+                     Fill(batch, studio.get()), Fill(batch, studio.get(), {1, 1, 1, 0.5f});
+             });
+             return [box](int frame) { box->Object().SetPosition({20.0f + frame, 30, 0}); };
+         }},
+    };
+    const auto& [name, make] = cases[GetParam()];
+    SCOPED_TRACE(name);
+    Spawn<MeshRenderer>({50, 0, 50}, R"("Static": true, "Mesh": {"Pieces": [{"Size": [100, 100, 2],
+                                        "Color": "#808080", "Glow": true}]})");
+    const std::function<void(int)> change = make();
+    for (int frame = 0; frame < 60; ++frame) {
+        change(frame);
+        ASSERT_EQ(differs(), 0) << "picture " << frame;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeptAndMoving, testing::Range(0, 4));
+
 TEST_F(GlBackendTest, ADebugLineShowsInOnePicture) {
     Rendering::DrawDebugLine({0, 50, 0}, {100, 50, 0}, {0, 1, 0, 1});
     EXPECT_THAT(Capture().At({30, 50}), LooksLike(0x00ff00));

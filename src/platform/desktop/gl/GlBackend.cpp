@@ -197,6 +197,18 @@ bool IsTranslucent(const MeshBatch& batch) {
     return batch.Shape->SubMeshes()[batch.SubMeshIndex].Translucent;
 }
 
+// Whether anything shows a picture that a camera draws, which cannot be kept.
+bool ShowsCameraPicture(const std::vector<MeshBatch>& batches) {
+    return std::ranges::any_of(batches,
+                               [](const MeshBatch& batch) { return IsFilledByCamera(batch.Picture.get()); });
+}
+
+bool ShowsCameraPicture(const TriangleList& triangles) {
+    return std::ranges::any_of(triangles.Calls, [](const TriangleList::Call& call) {
+        return IsFilledByCamera(call.Style.Picture.get());
+    });
+}
+
 // The solid batches of a list, which come first, and then the translucent ones.
 std::pair<std::span<const MeshBatch>, std::span<const MeshBatch>> SplitSolid(
     const std::vector<MeshBatch>& batches) {
@@ -204,7 +216,7 @@ std::pair<std::span<const MeshBatch>, std::span<const MeshBatch>> SplitSolid(
     return {{batches.begin(), translucent}, {translucent, batches.end()}};
 }
 
-// What a surface's kept picture shows.
+// What a surface's kept pictures show.
 struct StaticLayer {
     std::optional<Color> Background;
     Mat4 ViewProjection{1};
@@ -328,8 +340,10 @@ private:
         bool Multisampled = false;
         bool FromKept = false;
         bool KeptRedrawn = false;
-        std::vector<MeshBatch> Moving;
-        TileMask Where;  // where what moves shows
+        bool KeptBlended = false;  // the still picture has things blended over the solid ones
+        std::vector<MeshBatch> MovingSolid;
+        TileMask Where;                // where what moves shows
+        std::vector<Rect> Recomposed;  // the squares of `Where`, in a few rectangles drawn again
         std::vector<std::uint64_t> WorldVersions;
         GlUiLayers* Layers = nullptr;
         std::vector<GlUiLayers::Step> Plan;
@@ -363,9 +377,12 @@ private:
         // Resolving replaces every pixel, so only a pass that starts afresh can be multisampled.
         prepared.Multisampled = pass.Background && pass.ShowsWorld() && m_drawing != Drawing::Unsmoothed;
         const bool hasStatic = !pass.StaticMeshes.empty() || !pass.StaticSprites.Calls.empty();
+        const bool canKeep =
+            !ShowsCameraPicture(pass.StaticMeshes) && !ShowsCameraPicture(pass.StaticSprites);
         // The first picture is drawn whole: keeping takes longer the first time, and the first picture is due
         // soon.
-        prepared.FromKept = prepared.Multisampled && hasStatic && m_drawing == Drawing::Frugal && m_frame > 1;
+        prepared.FromKept =
+            prepared.Multisampled && hasStatic && canKeep && m_drawing == Drawing::Frugal && m_frame > 1;
         if (m_drawing != Drawing::Frugal) return prepared;
 
         if (prepared.FromKept) {
@@ -390,11 +407,11 @@ private:
         return prepared;
     }
 
-    // What is static, and what has kept still for a while, comes from the kept picture, drawn anew only
-    // when it changes. Only where something moves is the kept picture put back into the multisampled twin,
-    // with its depth, to be drawn over and smoothed again. That comes to the same but at edges of the kept
-    // picture that something moving meets, where the kept depth has one sample for each pixel, and for
-    // translucent things that keep still, which lie under what moves.
+    // What is static, and what has kept still for a while, comes from the kept pictures, drawn anew only
+    // when that changes. Where something moves, the solid things are put back into the multisampled twin
+    // with their depth, and what moves and everything blended are drawn over them again, in the order of a
+    // pass drawn whole, and smoothed again. That comes to the same but at edges of the kept solid things that
+    // something drawn again meets, where the kept depth has one sample for each pixel.
     void PrepareKept(PreparedPass& prepared) {
         const RenderPass& pass = *prepared.Pass;
         Canvas& canvas = *prepared.On;
@@ -402,13 +419,19 @@ private:
         const std::vector<bool> still = canvas.Motion.Update(pass.Meshes);
         const auto [staticSolid, staticTranslucent] = SplitSolid(pass.StaticMeshes);
         std::vector<MeshBatch> kept(staticSolid.begin(), staticSolid.end());
-        for (const bool translucent : {false, true}) {
-            for (std::size_t i = 0; i < pass.Meshes.size(); ++i) {
-                const MeshBatch& batch = pass.Meshes[i];
-                if (IsTranslucent(batch) == translucent) (still[i] ? kept : prepared.Moving).push_back(batch);
+        std::vector<MeshBatch> keptBlended(staticTranslucent.begin(), staticTranslucent.end());
+        std::vector<const MeshBatch*> movingBlended;
+        for (std::size_t i = 0; i < pass.Meshes.size(); ++i) {
+            const MeshBatch& batch = pass.Meshes[i];
+            if (IsTranslucent(batch)) {
+                still[i] ? keptBlended.push_back(batch) : movingBlended.push_back(&batch);
+            } else {
+                (still[i] ? kept : prepared.MovingSolid).push_back(batch);
             }
-            if (!translucent) kept.insert(kept.end(), staticTranslucent.begin(), staticTranslucent.end());
         }
+        const std::size_t solidKept = kept.size();
+        kept.insert(kept.end(), keptBlended.begin(), keptBlended.end());
+        prepared.KeptBlended = !keptBlended.empty() || !pass.StaticSprites.Calls.empty();
 
         std::vector<std::uint64_t> versions;
         AddVersions(kept, versions);
@@ -416,18 +439,26 @@ private:
         if (!canvas.Kept || !canvas.Kept->Shows(pass, kept, versions)) {
             surface.BindMultisampled();
             Clear(pass.Background, true);
-            DrawMeshes(kept, pass.ViewProjection);
-            DrawTriangles(pass.StaticSprites, pass.ViewProjection, true);
-            surface.Keep();
-            canvas.Kept = StaticLayer{pass.Background, pass.ViewProjection, kept, pass.StaticSprites,
-                                      std::move(versions)};
+            DrawMeshes(std::span(kept).first(solidKept), pass.ViewProjection);
+            surface.KeepSolid();
+            if (prepared.KeptBlended) {
+                surface.BindMultisampled();
+                DrawMeshes(std::span(kept).subspan(solidKept), pass.ViewProjection);
+                DrawTriangles(pass.StaticSprites, pass.ViewProjection, true);
+                surface.KeepStill();
+            }
+            canvas.Kept = StaticLayer{pass.Background, pass.ViewProjection, std::move(kept),
+                                      pass.StaticSprites, std::move(versions)};
             prepared.KeptRedrawn = true;
         }
 
         prepared.Where = TileMask(surface.Width(), surface.Height());
-        for (const MeshBatch& batch : prepared.Moving)
+        for (const MeshBatch& batch : prepared.MovingSolid)
             prepared.Where.MarkPlacements(batch, BoundsOf(batch), pass.ViewProjection);
+        for (const MeshBatch* batch : movingBlended)
+            prepared.Where.MarkPlacements(*batch, BoundsOf(*batch), pass.ViewProjection);
         prepared.Where.MarkTriangles(pass.Sprites, pass.ViewProjection);
+        prepared.Recomposed = prepared.Where.Bounds(kMostResolves);
     }
 
     // Where the screen's picture differs from the last one, or nothing when it is to be drawn whole.
@@ -447,8 +478,10 @@ private:
                 return std::nullopt;
             if (pass.FromKept) {
                 if (pass.KeptRedrawn) return std::nullopt;
-                changed.Add(pass.Where);
+                // What moves is smoothed into the picture in whole rectangles, over which the UI is to be
+                // laid again.
                 changed.Add(before.Where);
+                for (const Rect& part : pass.Recomposed) changed.Mark(part.Min(), part.Max() - 1.0f);
             } else if (now.StaticMeshes != then.StaticMeshes || now.Meshes != then.Meshes ||
                        now.StaticSprites != then.StaticSprites || now.Sprites != then.Sprites ||
                        pass.WorldVersions != before.WorldVersions) {
@@ -485,7 +518,7 @@ private:
             if (prepared.FromKept) {
                 inEachPart([&] {
                     ApplyClip(std::nullopt);
-                    prepared.On->Surface.RestoreKept();
+                    prepared.On->Surface.RestoreStill();
                 });
                 // Once, as what moves is drawn only where it moves, which lies within the parts.
                 PaintMoving(prepared);
@@ -496,16 +529,38 @@ private:
         }
     }
 
+    // Draws what moves over the solid things put back, in whole rectangles: any part of the multisampled
+    // twin that is smoothed into the picture must have been drawn afresh.
     void PaintMoving(const PreparedPass& prepared) {
         if (prepared.Where.IsEmpty()) return;
         const RenderPass& pass = *prepared.Pass;
         const GlSurface& surface = prepared.On->Surface;
         surface.BindMultisampled();
-        m_layers.PutBack(surface.Kept().TextureId(), surface.Kept().DepthTextureId(), prepared.Where,
-                         Vec2(surface.Width(), surface.Height()));
-        DrawMeshes(prepared.Moving, pass.ViewProjection);
-        DrawTriangles(pass.Sprites, pass.ViewProjection, true);
-        surface.Resolve(prepared.Where.Bounds(kMostResolves));
+        ApplyClip(std::nullopt);
+        m_layers.PutBack(surface.KeptSolid().TextureId(), surface.KeptSolid().DepthTextureId(),
+                         prepared.Recomposed, Vec2(surface.Width(), surface.Height()));
+        DrawMeshes(prepared.MovingSolid, pass.ViewProjection);
+        // Everything blended comes after the solid things, in order, also where it keeps still. What keeps
+        // still can lie anywhere, so it is drawn only within the rectangles.
+        const auto drawBlended = [&] {
+            const auto [staticSolid, staticTranslucent] = SplitSolid(pass.StaticMeshes);
+            const auto [solid, translucent] = SplitSolid(pass.Meshes);
+            DrawMeshes(staticTranslucent, pass.ViewProjection);
+            DrawMeshes(translucent, pass.ViewProjection);
+            DrawTriangles(pass.StaticSprites, pass.ViewProjection, true);
+            DrawTriangles(pass.Sprites, pass.ViewProjection, true);
+        };
+        if (prepared.KeptBlended) {
+            for (const Rect& part : prepared.Recomposed) {
+                m_within = part;
+                drawBlended();
+            }
+            m_within.reset();
+            ApplyClip(std::nullopt);
+        } else {
+            drawBlended();
+        }
+        surface.Resolve(prepared.Recomposed);
     }
 
     void PaintWorld(const PreparedPass& prepared) {
@@ -560,7 +615,7 @@ private:
     }
 
     void DrawMeshes(std::span<const MeshBatch> batches, const Mat4& viewProjection) {
-        if (batches.empty()) return;
+        if (batches.empty() || !ApplyClip(std::nullopt)) return;
         glEnable(GL_DEPTH_TEST);
         glEnable(GL_CULL_FACE);
         for (const MeshBatch& batch : batches) {

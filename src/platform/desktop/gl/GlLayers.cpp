@@ -11,6 +11,11 @@
 #include "platform/render/assets/Texture.h"
 
 namespace platform {
+
+bool IsFilledByCamera(const Texture* picture) {
+    return picture && picture->Format() == TextureFormat::RenderTarget;
+}
+
 namespace {
 
 // A layer laid over the picture costs about as much as one call that covers the same squares. Keeping
@@ -74,6 +79,7 @@ bool IsSameCall(const TriangleList& now, const std::vector<std::uint64_t>& nowVe
     if (i >= then.Calls.size()) return false;
     const TriangleList::Call& a = now.Calls[i];
     const TriangleList::Call& b = then.Calls[i];
+    if (IsFilledByCamera(a.Style.Picture.get())) return false;
     if (a.Style != b.Style || a.IndexCount != b.IndexCount || nowVersions[i] != thenVersions[i]) return false;
     for (std::uint32_t k = 0; k < a.IndexCount; ++k) {
         if (now.Vertices[now.Indices[a.FirstIndex + k]] != then.Vertices[then.Indices[b.FirstIndex + k]])
@@ -289,7 +295,7 @@ std::vector<bool> BatchMotion::Update(const std::vector<MeshBatch>& batches) {
         const std::uint64_t meshVersion = batch.Shape->Version();
         const std::uint64_t pictureVersion = batch.Picture ? batch.Picture->Version() : 0;
         if (seen->Batch.Instances != batch.Instances || seen->MeshVersion != meshVersion ||
-            seen->PictureVersion != pictureVersion) {
+            seen->PictureVersion != pictureVersion || IsFilledByCamera(batch.Picture.get())) {
             seen->Batch.Instances = batch.Instances;
             seen->MeshVersion = meshVersion;
             seen->PictureVersion = pictureVersion;
@@ -337,9 +343,9 @@ GlLayerPainter::GlLayerPainter()
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2), nullptr);
 }
 
-GLsizei GlLayerPainter::Corners(const TileMask& where, Vec2 size) {
+GLsizei GlLayerPainter::Corners(std::span<const Rect> parts, Vec2 size) {
     m_cornerData.clear();
-    for (const Rect& run : where.Rectangles()) {
+    for (const Rect& run : parts) {
         const Vec2 min = run.Min() / size * 2.0f - 1.0f;
         const Vec2 max = run.Max() / size * 2.0f - 1.0f;
         m_cornerData.insert(m_cornerData.end(), {min, Vec2(min.x, max.y), max, min, max, Vec2(max.x, min.y)});
@@ -354,7 +360,7 @@ GLsizei GlLayerPainter::Corners(const TileMask& where, Vec2 size) {
 }
 
 void GlLayerPainter::Lay(GLuint picture, const TileMask& where, Vec2 size) {
-    const GLsizei corners = Corners(where, size);
+    const GLsizei corners = Corners(where.Rectangles(), size);
     if (corners == 0) return;
     glEnable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
@@ -363,8 +369,8 @@ void GlLayerPainter::Lay(GLuint picture, const TileMask& where, Vec2 size) {
     glDrawArrays(GL_TRIANGLES, 0, corners);
 }
 
-void GlLayerPainter::PutBack(GLuint picture, GLuint depth, const TileMask& where, Vec2 size) {
-    const GLsizei corners = Corners(where, size);
+void GlLayerPainter::PutBack(GLuint picture, GLuint depth, std::span<const Rect> parts, Vec2 size) {
+    const GLsizei corners = Corners(parts, size);
     if (corners == 0) return;
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);

@@ -18,6 +18,10 @@
 
 namespace platform {
 
+// Whether a camera draws the picture, whose pixels then change without its version changing: what shows
+// it is drawn again whenever it is drawn.
+bool IsFilledByCamera(const Texture* picture);
+
 // A box around all corners of a mesh.
 struct MeshBounds {
     Vec3 Min{0};
@@ -73,17 +77,18 @@ private:
 };
 
 // Lays a picture of the target's size over the bound target, pixel for pixel and blended, where a mask
-// says it has something; or puts a kept picture and its depth back there. Both keep to the scissor.
+// says it has something; or puts a kept picture and its depth back in parts of it. Both keep to the
+// scissor.
 class GlLayerPainter {
 public:
     GlLayerPainter();
 
     void Lay(GLuint picture, const TileMask& where, Vec2 size);
-    void PutBack(GLuint picture, GLuint depth, const TileMask& where, Vec2 size);
+    void PutBack(GLuint picture, GLuint depth, std::span<const Rect> parts, Vec2 size);
 
 private:
-    // Uploads the corners of the marked squares and says how many there are.
-    GLsizei Corners(const TileMask& where, Vec2 size);
+    // Uploads the corners of the parts and says how many there are.
+    GLsizei Corners(std::span<const Rect> parts, Vec2 size);
 
     GlProgram m_program;
     GlProgram m_putBackProgram;

@@ -69,13 +69,20 @@ void GlSurface::Resolve() const {
     Copy(m_multisampled.Id(), m_plain.Id());
 }
 
-void GlSurface::Keep() {
-    if (!m_kept) m_kept = std::make_unique<GlPicture>(m_width, m_height, true);
-    Copy(m_multisampled.Id(), m_kept->FramebufferId(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+void GlSurface::KeepSolid() {
+    if (!m_keptSolid) m_keptSolid = std::make_unique<GlPicture>(m_width, m_height, true);
+    Copy(m_multisampled.Id(), m_keptSolid->FramebufferId(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    m_stillIsSolid = true;
 }
 
-void GlSurface::RestoreKept() const {
-    Copy(m_kept->FramebufferId(), m_plain.Id());
+void GlSurface::KeepStill() {
+    if (!m_keptStill) m_keptStill = std::make_unique<GlPicture>(m_width, m_height);
+    Copy(m_multisampled.Id(), m_keptStill->FramebufferId());
+    m_stillIsSolid = false;
+}
+
+void GlSurface::RestoreStill() const {
+    Copy((m_stillIsSolid ? m_keptSolid : m_keptStill)->FramebufferId(), m_plain.Id());
 }
 
 void GlSurface::Resolve(const std::vector<Rect>& parts) const {

@@ -30,8 +30,9 @@ private:
 // smoothing. The UI has no such edges and goes straight to the texture, at a fraction of the cost.
 //
 // A software rasteriser pays dearly for every multisampled pixel. So the part of a picture that does not
-// change can be kept, smoothed, with its depth, and only the parts where something moves put back into the
-// twin, drawn over and smoothed again.
+// change can be kept, smoothed, and only the parts where something moves put back into the twin, drawn over
+// and smoothed again. Two pictures are kept for that: the solid things with their depth, which is what
+// moving things are drawn over, and the whole still picture, with what is blended over the solid things.
 class GlSurface {
 public:
     GlSurface(int width, int height);
@@ -45,11 +46,15 @@ public:
     // Replaces the texture's pixels with the multisampled ones.
     void Resolve() const;
 
-    // Keeps the multisampled pixels, smoothed, and their depth. The first call makes room for them.
-    void Keep();
-    const GlPicture& Kept() const { return *m_kept; }
-    // Replaces the texture's pixels with the kept ones.
-    void RestoreKept() const;
+    // Keeps the multisampled pixels, smoothed, and their depth, as what stands under anything that moves.
+    // The first call makes room for them.
+    void KeepSolid();
+    const GlPicture& KeptSolid() const { return *m_keptSolid; }
+    // Keeps the multisampled pixels, smoothed, as the still picture. Until it is called after the solid
+    // ones are kept, the still picture is the solid one.
+    void KeepStill();
+    // Replaces the texture's pixels with the still picture.
+    void RestoreStill() const;
     // Replaces the texture's pixels in these parts with the multisampled ones.
     void Resolve(const std::vector<Rect>& parts) const;
     void CopyToWindow() const;
@@ -65,7 +70,8 @@ private:
     GlTexture m_texture;
     GlRenderbuffer m_depth, m_multisampledColor, m_multisampledDepth;
     GlFramebuffer m_plain, m_multisampled;
-    std::unique_ptr<GlPicture> m_kept;
+    std::unique_ptr<GlPicture> m_keptSolid, m_keptStill;
+    bool m_stillIsSolid = true;
 };
 
 }  // namespace platform
