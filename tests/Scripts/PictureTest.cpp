@@ -6,12 +6,18 @@
 #include <glm/geometric.hpp>
 #include <gmock/gmock.h>
 
+#include "Scripts/Client.h"
 #include "Scripts/SmallGame/Display/Manager.h"
+#include "Scripts/SmallGame/Display/Records/LineInfo.h"
+#include "Scripts/SmallGame/Display/Records/SkillData.h"
 #include "Scripts/SmallGame/Display/Records/SoldierInfo.h"
+#include "Scripts/SmallGame/Display/Records/UnitInfo.h"
+#include "Scripts/SmallGame/Display/Skill/SmallGameSkillIcon.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Rendering.h"
 #include "platform/render/Screen.h"
 #include "platform/render/components/Renderer.h"
+#include "platform/scene/Scene.h"
 #include "support/game/GameTest.h"
 
 namespace Game {
@@ -20,27 +26,28 @@ namespace {
 using namespace platform;
 using namespace support;
 using Drawing = GlBackend::Drawing;
+using SmallGame::Manager;
 
-// Drawing no more than changed must not show. What moves is drawn over the kept picture put back pixel by
-// pixel, with one depth for each pixel where drawing whole has one for each sample, so a pixel on an edge of
-// the kept picture that something moving meets comes out a little different: in a battle at level 30, some
-// 280 pixels are off by more than 8/255 and 58 by more than 48/255, the most by 141/255. Nothing else may
-// differ, so two pictures match when no channel is off by more than kChannelTolerance/255 in more than
-// kPixelTolerance pixels. One soldier fewer makes 380 to 670 such pixels, rough edges some 3,000.
-constexpr int kChannelTolerance = 48;
-constexpr int kPixelTolerance = 128;
+constexpr int kTolerance = PictureWatch::kTolerance;
+// Drawn without smoothing, a battle has some 3,000 pixels off by more than that on its edges.
+constexpr int kRoughEdges = 1000;
 
 std::string Describe(const Screenshot::Difference& difference) {
-    return fmt::format("{} pixels off by more than {}/255, and at most by {}/255", difference.PixelsOver,
-                       kChannelTolerance, difference.Largest);
+    return fmt::format("{} pixels inside a difference, {} off by more than {}/255, at most by {}/255",
+                       difference.Interior, difference.PixelsOver, kTolerance, difference.Largest);
 }
 
-bool Match(const Screenshot& frugal, const Screenshot& plain) {
-    return frugal.Compare(plain, kChannelTolerance).PixelsOver <= kPixelTolerance;
+// Drawing no more than changed must not show. Where the kept depth, one sample for each pixel, meets an edge
+// of something moving, a seam a pixel wide comes out a little different from drawing whole; anything else
+// that differs, the smallest soldier included, is a patch, so two pictures match when their difference at
+// kTolerance/255 has no interior.
+bool Match(const Screenshot& one, const Screenshot& other) {
+    return one.Compare(other, kTolerance).Interior == 0;
 }
 
-// Each fixed scene is drawn no more than changed, as the game draws it, and then whole, all of it smoothed,
-// in a window of each shape; a screenshot of each is left.
+// Real sequences of play through the pointer, in a window of each shape. Every frame is drawn by the
+// window's own back end no more than changed, as the window loop draws it, and every few pictures are held
+// against the same list drawn whole by a plain twin; screenshots of the first few mismatches are left.
 class Pictures : public GameTest, public testing::WithParamInterface<Vec2Int> {
 protected:
     Pictures() {
@@ -48,156 +55,299 @@ protected:
         Screen::SetSize(GetParam().x, GetParam().y);
     }
 
-    static std::string NameOf(const std::string& scene, const std::string& way) {
-        return fmt::format("picture-{}-{}x{}-{}", scene, Screen::Width(), Screen::Height(), way);
+    void TearDown() override {
+        if (!m_watch) return;
+        EXPECT_GT(m_watch->Compared(), 10);
+        EXPECT_TRUE(m_watch->Mismatches().empty()) << m_watch->Report();
     }
 
-    // Draws the scene as it stands, and notes what was drawn.
-    Screenshot Draw() {
-        m_list = Rendering::DrawFrame();
-        return LastPicture();
+    // "picture-<test>-<width>x<height>-<what>".
+    static std::string NameOf(const std::string& what) {
+        std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::ranges::replace(test, '/', '-');
+        return fmt::format("picture-{}-{}", test, what);
     }
 
-    // The scene drawn whole, all of it smoothed. The drawing after it starts afresh.
-    Screenshot DrawPlain(const std::string& scene) {
-        SetDrawing(Drawing::Plain);
-        const Screenshot plain = Draw();
-        SetDrawing(Drawing::Frugal);
-        plain.Save(NameOf(scene, "plain"));
-        return plain;
+    // Pictures from now on are compared, every `every`th.
+    void Watch(int every) { m_watch = &WatchPictures(NameOf("at"), every); }
+
+    void Stage(std::string stage) {
+        if (m_watch) m_watch->SetStage(std::move(stage));
     }
 
-    static void ExpectMatch(const Screenshot& frugal, const Screenshot& plain, const std::string& scene,
-                            const std::string& way) {
-        const std::string name = NameOf(scene, way);
-        frugal.Save(name);
-        EXPECT_TRUE(Match(frugal, plain))
-            << name << ": " << Describe(frugal.Compare(plain, kChannelTolerance));
+    // Saves what the player sees now, for a person to look at.
+    void Keep(const std::string& what) const { LastPicture().Save(NameOf(what)); }
+
+    // With every skill and the means to cast them.
+    static UserData Veteran(int level) {
+        UserData record{.Gold = 5000, .Energy = 30, .EnergyTime = kStartTime, .Level = level};
+        for (int skill = 101; skill <= 105; ++skill) record.SkillData.SkillList.push_back({skill, 1});
+        return record;
     }
 
-    // Expects both a picture drawn no more than changed and the one after it, the same, which is left
-    // standing, to match the picture drawn whole.
-    void ExpectFrugalAndStandingMatch(const Screenshot& frugal, const std::string& scene) {
-        const Screenshot standing = DrawAgain();
-        const Screenshot plain = DrawPlain(scene);
-        ExpectMatch(frugal, plain, scene, "frugal");
-        ExpectMatch(standing, plain, scene, "standing");
+    static bool IsOver() { return Client::Instance()->IsOver; }
+
+    // Each tower of the camp, or of all the others.
+    static std::vector<Vec2> TowersOf(bool own) {
+        std::vector<Vec2> towers;
+        for (const auto& tower : Battle().GetTowers()) {
+            if (Manager::IsSelf(tower->info->campID) == own) towers.push_back(ScreenPointOf(*tower));
+        }
+        return towers;
     }
 
-    // Draws a picture the same as the last one, which a frugal drawing leaves standing.
-    Screenshot DrawAgain() {
-        const DrawList last = m_list;
-        const Screenshot picture = Draw();
-        EXPECT_TRUE(m_list == last) << "the scene changed without a frame";
-        return picture;
+    static bool IsCoolingDown() { return !Battle().World().GetAllEntity<SmallGame::SkillCoolDown>().empty(); }
+
+    // Drags the next skill of the bar onto a tower, the enemy's and the player's by turns. A miss costs
+    // nothing; a cast cools every skill down.
+    void CastSkill() {
+        const auto icons = Scene::FindAll<SmallGame::SmallGameSkillIcon>();
+        if (icons.empty() || IsCoolingDown()) return;
+        const std::vector<Vec2> targets = TowersOf(m_tries % 2 == 1);
+        if (targets.empty()) return;
+        DragBetween(ScreenCenterOf(icons[m_tries % icons.size()]->Object()), targets.front());
+        ++m_tries;
+        m_casts += IsCoolingDown() ? 1 : 0;
     }
 
-    // The pass that keeps a picture of its static layer; null when no pass has such a layer.
-    const RenderPass* KeepingPass() const {
-        const auto pass = std::ranges::find_if(m_list.Passes, [](const RenderPass& each) {
-            return !each.StaticMeshes.empty() && each.Background && !each.Meshes.empty();
-        });
-        return pass == m_list.Passes.end() ? nullptr : &*pass;
+    static std::vector<SmallGame::LineInfo*> OwnRoads() {
+        std::vector<SmallGame::LineInfo*> roads;
+        for (const auto& line : Battle().World().GetAllEntity<SmallGame::LineInfo>()) {
+            const SmallGame::LineData& road = line->info;
+            if (road.type == SmallGame::LineType::Tower && Manager::IsSelf(road.startTower->campID))
+                roads.push_back(&*line);
+        }
+        return roads;
     }
 
-    static void StartBattle() {
-        EnterMenu({.Energy = 30, .EnergyTime = kStartTime, .Level = kLevel});
-        Press("F_StartBtn");
-        // Roads from each of the player's towers, then time for soldiers to march along them.
-        for (int road = 0; road < 3; ++road) {
+    // Swipes across the middle of one of the player's roads, which must be there, and waits for it to go.
+    static void CutARoad() {
+        const auto roads = OwnRoads();
+        ASSERT_FALSE(roads.empty());
+        const Vec2 from(Battle().WorldToScreenPos(roads.front()->startPos));
+        const Vec2 to(Battle().WorldToScreenPos(roads.front()->endPos));
+        const Vec2 along = glm::normalize(to - from);
+        const Vec2 across = Vec2(-along.y, along.x) * 0.05f * static_cast<float>(Screen::Width());
+        DragBetween((from + to) / 2.0f - across, (from + to) / 2.0f + across);
+        StepSeconds(0.5);
+        EXPECT_LT(OwnRoads().size(), roads.size()) << "no road was cut";
+    }
+
+    // Lays roads and casts skills for so long, or until the battle is over.
+    void Fight(double seconds) {
+        for (int second = 0; second < seconds && !IsOver(); ++second) {
             if (const auto attacks = OpenAttacks(); !attacks.empty()) {
-                DragBetween(attacks.front().From, attacks.front().To);
+                DragBetween(attacks[second % attacks.size()].From, attacks[second % attacks.size()].To);
             }
+            if (second % 3 == 1) CastSkill();
             StepSeconds(1);
         }
-        StepSeconds(2);
     }
 
-    static constexpr int kLevel = 30;
-    // More than a batch of meshes has to stay the same before it is kept with the static layer.
-    static constexpr int kPicturesToSettle = 40;
+    void StartBattle(int level) {
+        EnterMenu(Veteran(level));
+        Watch(kEvery);
+        Stage("menu");
+        StepSeconds(0.5);
+        Press("F_StartBtn");
+        Stage("battle");
+    }
 
-    DrawList m_list;
+    void ShowResult(const std::string& view) {
+        Stage("result");
+        StepSeconds(1.5);
+        ASSERT_TRUE(IsShown(view));
+        Keep("result");
+    }
+
+    static constexpr int kEvery = 4;
+    PictureWatch* m_watch = nullptr;
+    std::size_t m_tries = 0;
+    int m_casts = 0;
 };
 
-TEST_P(Pictures, TheStartScreenLooksTheSameDrawnOnlyWhereItChanged) {
-    Launch();
-    ExpectFrugalAndStandingMatch(Draw(), "start");
+TEST_P(Pictures, AWonBattleAtASmallLevelMatchesDrawnWhole) {
+    StartBattle(1);
+    Press("F_SpeedBtn");
+    Fight(4);
+    CutARoad();
+    Fight(2);
+    EXPECT_GT(m_casts, 0) << "no skill was cast";
+    Keep("battle");
+    WinBattle();
+    ShowResult("F_Success");
+    Press("F_ComfirmBtn");
+    Stage("menu");
+    StepSeconds(1);
 }
 
-TEST_P(Pictures, ADialogOverTheMenuLooksTheSameDrawnOnlyWhereItChanged) {
-    EnterMenu({.Level = kLevel});
-    Press("F_TaskBtn");
-    ExpectFrugalAndStandingMatch(Draw(), "tasks");
+// At this level the opponent's towers grow faster than the player can fight, but losing them all takes
+// longer than is worth drawing: past a cap the battle is given up, as losing it would end it.
+TEST_P(Pictures, ALostBattleAtALargeLevelMatchesDrawnWhole) {
+    StartBattle(300);
+    Press("F_SpeedBtn");
+    Fight(4);
+    CutARoad();
+    Fight(2);
+    EXPECT_GT(m_casts, 0) << "no skill was cast";
+    Keep("battle");
+    for (int second = 0; second < 4 && !IsOver(); ++second) StepSeconds(1);
+    if (!IsOver()) Client::Instance()->OnGameOver(false);
+    ShowResult("F_Faild");
 }
 
-// Pictures while soldiers march, enough of them for the towers that stand still to be kept with the
-// ground, so that the kept picture is used under moving soldiers; then a picture is left standing.
-TEST_P(Pictures, ABattleLooksTheSameDrawnOnlyWhereItChanged) {
-    StartBattle();
-    Screenshot frugal = Draw();
-    ASSERT_NE(KeepingPass(), nullptr) << "nothing in the battle is kept";
-    for (int picture = 0; picture < kPicturesToSettle; ++picture) {
-        const RenderPass last = *KeepingPass();
-        Step(1);
-        frugal = Draw();
-        ASSERT_NE(KeepingPass(), nullptr);
-        EXPECT_TRUE(KeepingPass()->StaticMeshes == last.StaticMeshes) << "the kept ground was drawn anew";
-        EXPECT_FALSE(KeepingPass()->Meshes == last.Meshes) << "nothing moved";
+TEST_P(Pictures, DialogsOverTheMenuAndABattleMatchDrawnWhole) {
+    EnterMenu(Veteran(4));
+    Watch(2);
+    for (const std::string dialog : {"Task", "Setting", "Skill"}) {
+        Stage(dialog + " over the menu");
+        Press(fmt::format("F_{}Btn", dialog));
+        StepSeconds(0.5);
+        if (dialog == "Task") Keep("tasks");
+        Press(fmt::format("{}Panel/F_CloseBtn", dialog));
+        StepSeconds(0.5);
     }
-    ExpectFrugalAndStandingMatch(frugal, "battle");
+    Stage("battle");
+    Press("F_StartBtn");
+    Fight(3);
+    Stage("settings over the battle");
+    Press("F_SettingBtn");
+    StepSeconds(1);
+    Keep("settings");
+    Press("SettingPanel/F_CloseBtn");
+    Stage("battle");
+    StepSeconds(1);
 }
 
-// Against a picture drawn no more than changed, the comparison sees each fault that it is there to catch.
-TEST_P(Pictures, TheComparisonSeesRoughEdgesAMissingSoldierAndATowerMovedByOneCell) {
-    StartBattle();
-    const Screenshot frugal = Draw();
-    SmallGame::Manager& battle = Battle();
+TEST_P(Pictures, AWindowResizedMidBattleMatchesDrawnWhole) {
+    StartBattle(30);
+    Fight(3);
+    for (const Vec2Int& size : {Vec2Int(GetParam().y, GetParam().x), Vec2Int(720, 1280), GetParam()}) {
+        Stage(fmt::format("battle at {}x{}", size.x, size.y));
+        Screen::SetSize(size.x, size.y);
+        Fight(2);
+    }
+}
 
-    // The soldier farthest from both ends of its road, so that no tower hides it.
-    const auto soldiers = battle.World().GetAllEntity<SmallGame::SoldierInfo>();
+// The menu left alone, and a battle held still for longer than a batch takes to settle, then changed
+// where it was kept: a dialog over it, and then everything moves again.
+TEST_P(Pictures, StillnessThenAChangeMatchesDrawnWhole) {
+    EnterMenu(Veteran(30));
+    Watch(kEvery);
+    Stage("the menu left alone");
+    StepSeconds(1);
+    Stage("tasks over the still menu");
+    Press("F_TaskBtn");
+    Press("TaskPanel/F_CloseBtn");
+    Stage("battle");
+    Press("F_StartBtn");
+    Fight(4);
+    Stage("battle held still");
+    Client::Instance()->SetPause(true);
+    StepSeconds(1);
+    Stage("settings over the still battle");
+    Press("F_SettingBtn");
+    Press("SettingPanel/F_CloseBtn");
+    StepSeconds(0.5);
+    Stage("battle moving again");
+    Client::Instance()->SetPause(false);
+    Fight(3);
+}
+
+// A new player's first battle is guided, and starts held still under a tip.
+TEST_P(Pictures, ANewPlayersFirstBattleMatchesDrawnWhole) {
+    Watch(kEvery);
+    Stage("start");
+    Launch();
+    Stage("login");
+    LogIn();
+    Stage("tip over the still battle");
+    StepSeconds(1);
+    Keep("tip");
+    Press("F_Ok");
+    Stage("guided battle");
+    WinBattle();
+    ShowResult("F_Success");
+}
+
+// Pictures drawn whole while the game is played, and others made faulty as drawing for less could get them
+// wrong: the measure sees each fault, and lets seams pass.
+TEST_P(Pictures, TheMeasureSeesARingLeftBehindAStaleSquareAndAMissingSoldierButNotASeam) {
+    EnterMenu(Veteran(30));
+    PlainTwin twin;
+    const auto drawPlain = [&] { return twin.Draw(Rendering::DrawFrame()); };
+    const Screenshot menu = drawPlain();
+    Press("F_TaskBtn");
+    const Screenshot tasks = drawPlain();
+    const Vec2Int middle = Vec2Int(ScreenCenterOf("TaskPanel")) / 32 * 32;
+    Press("TaskPanel/F_CloseBtn");
+
+    Press("F_StartBtn");
+    Fight(3);
+    StepSeconds(2);
+    // A selection ring about the player's tower, and the picture after it vanished.
+    const Vec2 tower = TowersOf(true).front();
+    TapAt(tower);
+    ASSERT_TRUE(IsShown("F_Click"));
+    const Screenshot ring = drawPlain();
+    RequireUi("F_Click").SetActive(false);
+    const Screenshot battle = drawPlain();
+    const float ringSide = 0.3f * static_cast<float>(std::min(Screen::Width(), Screen::Height()));
+    const Rect aroundTower{tower.x - ringSide / 2, tower.y - ringSide / 2, ringSide, ringSide};
+
+    // The soldier farthest from both ends of its road, so that no tower hides it, hidden rather than made
+    // inactive, which would start its steps over; and a tower moved by one cell.
+    Manager& manager = Battle();
+    const auto soldiers = manager.World().GetAllEntity<SmallGame::SoldierInfo>();
     ASSERT_FALSE(soldiers.empty());
     const auto soldier = std::ranges::max(soldiers, {}, [&](const auto& each) {
         const Vec3 at = each->transform()->Position();
-        return std::min(glm::distance(at, battle.GetTowerCenterPos(each->createTower)),
-                        glm::distance(at, battle.GetTowerCenterPos(each->targetTower)));
+        return std::min(glm::distance(at, manager.GetTowerCenterPos(each->createTower)),
+                        glm::distance(at, manager.GetTowerCenterPos(each->targetTower)));
     });
-    // Hidden rather than made inactive, which would start its steps over.
-    const auto soldierLooks = soldier->transform()->GetComponentsInChildren<Renderer>();
-    ASSERT_FALSE(soldierLooks.empty());
-    const Ref<SceneObject> tower = battle.GetTowers().front()->transform();
-    const Vec3 towerAt = tower->Position();
+    const auto drawPlainWithout = [&](const auto& looks) {
+        for (const auto& look : looks) look->SetEnabled(false);
+        const Screenshot picture = drawPlain();
+        for (const auto& look : looks) look->SetEnabled(true);
+        return picture;
+    };
+    const Screenshot noSoldier = drawPlainWithout(soldier->transform()->GetComponentsInChildren<Renderer>());
+    const Ref<SceneObject> moved = manager.GetTowers().front()->transform();
+    moved->SetPosition(moved->Position() + Vec3(0.25f, 0, 0));
+    const Screenshot towerMoved = drawPlain();
+    moved->SetPosition(moved->Position() - Vec3(0.25f, 0, 0));
 
-    const auto hideSoldier = [&](bool hide) {
-        for (const auto& look : soldierLooks) look->SetEnabled(!hide);
+    const auto line = [](Vec2Int from, int length, bool across) {
+        return Rect{static_cast<float>(from.x), static_cast<float>(from.y), across ? 1.0f : length,
+                    across ? length : 1.0f};
     };
-    const auto moveTower = [&](bool move) {
-        tower->SetPosition(towerAt + (move ? Vec3(0.25f, 0, 0) : Vec3(0)));
-    };
-    struct Fault {
+    const struct {
         std::string Name;
-        Drawing Way;
-        std::function<void(bool)> Make;  // true to make the fault, false to mend it
+        const Screenshot& Right;
+        Screenshot Faulty;
+        bool IsFault;
+    } cases[] = {
+        {"ring-left-behind", battle, battle.Pasted(ring, aroundTower), true},
+        {"ui-square-not-drawn", tasks,
+         tasks.Pasted(menu, {static_cast<float>(middle.x), static_cast<float>(middle.y), 32, 32}), true},
+        {"soldier-missing", battle, noSoldier, true},
+        {"tower-moved", battle, towerMoved, true},
+        {"seams", tasks,
+         tasks.Pasted(menu, line(middle - Vec2Int(96, 0), 192, false))
+             .Pasted(menu, line(middle - Vec2Int(0, 96), 192, true)),
+         false},
     };
-    // Drawn no more than changed first, over the ground kept from the picture above, so that a picture
-    // left standing by mistake would show too.
-    const Fault faults[] = {
-        {"no-soldier-frugal", Drawing::Frugal, hideSoldier},
-        {"tower-moved-frugal", Drawing::Frugal, moveTower},
-        {"no-soldier", Drawing::Plain, hideSoldier},
-        {"tower-moved", Drawing::Plain, moveTower},
-        {"unsmoothed", Drawing::Unsmoothed, [](bool) {}},
-    };
-    for (const auto& [name, way, make] : faults) {
-        make(true);
-        if (way != Drawing::Frugal) SetDrawing(way);
-        const Screenshot faulty = Draw();
-        make(false);
-        faulty.Save(NameOf("battle", name));
-        EXPECT_FALSE(Match(frugal, faulty))
-            << name << ": " << Describe(frugal.Compare(faulty, kChannelTolerance));
+    for (const auto& [name, right, faulty, isFault] : cases) {
+        SCOPED_TRACE(name);
+        const Screenshot::Difference difference = faulty.Compare(right, kTolerance);
+        EXPECT_GT(difference.PixelsOver, 20) << "the case shows nothing to see";
+        EXPECT_EQ(Match(faulty, right), !isFault) << Describe(difference);
+        faulty.DifferenceMask(right, kTolerance).Save(NameOf(name));
     }
-    EXPECT_TRUE(Match(frugal, DrawPlain("mended"))) << "a fault outlived its case";
+
+    // Rough edges are seams too, but everywhere: they are seen by their number.
+    const Screenshot rough = PlainTwin(Drawing::Unsmoothed).Draw(Rendering::DrawFrame());
+    EXPECT_GT(rough.Compare(drawPlain(), kTolerance).PixelsOver, kRoughEdges) << "the edges are smoothed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Pictures, testing::Values(Vec2Int(540, 960), Vec2Int(1280, 720)),

@@ -17,6 +17,10 @@ public:
     struct Difference {
         int Largest = 0;     // in any channel of any pixel
         int PixelsOver = 0;  // with a channel off by more than the tolerance asked for
+        // Those of them whose eight neighbours are all over it too, so never one at the border: a seam one
+        // or two pixels wide, as where a kept depth meets a moving edge, has none, and any patch of 3 x 3 or
+        // more that differs has some.
+        int Interior = 0;
     };
 
     explicit Screenshot(platform::Bitmap bitmap) : m_bitmap(std::move(bitmap)) {}
@@ -30,6 +34,11 @@ public:
     int Count(const platform::Rect& area, platform::Color color, float tolerance = 0.05f) const;
     // Throws for pictures of different sizes.
     Difference Compare(const Screenshot& other, int tolerance) const;
+    // This picture faded, with the pixels off from the other by more than the tolerance in yellow and the
+    // interior ones among them in magenta, for a person to see where two pictures differ.
+    Screenshot DifferenceMask(const Screenshot& other, int tolerance) const;
+    // This picture with the other's pixels in the area, which is clipped to the picture.
+    Screenshot Pasted(const Screenshot& other, const platform::Rect& area) const;
 
     // Writes "screenshots/<name>.png" beside the test program, for a person to look at, and returns the path.
     std::filesystem::path Save(std::string_view name) const;

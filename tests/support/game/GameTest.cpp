@@ -68,6 +68,7 @@ void GameTest::Launch() {
 
 void GameTest::Relaunch() {
     platform::Frame::Quit();
+    m_watch.reset();
     m_display.reset();
     RestartRuntime();
     Launch();

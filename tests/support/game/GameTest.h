@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "support/RuntimeTest.h"
 #include "support/UiDriver.h"
 #include "support/desktop/OffscreenDisplay.h"
+#include "support/desktop/PlainTwin.h"
 
 namespace SmallGame {
 class Manager;
@@ -66,9 +68,15 @@ protected:
     Screenshot Capture() const { return m_display.value().Capture(); }
     Screenshot LastPicture() const { return m_display.value().LastPicture(); }
     void SetDrawing(platform::GlBackend::Drawing drawing) const { m_display.value().SetDrawing(drawing); }
+    // From now on every frame is drawn, and every `every`th picture held against the same drawn whole, until
+    // the game is relaunched. Needs `UseDisplay`.
+    PictureWatch& WatchPictures(std::string name, int every = 1) {
+        return m_watch.emplace(m_display.value(), std::move(name), every);
+    }
 
 private:
     std::optional<OffscreenDisplay> m_display;
+    std::optional<PictureWatch> m_watch;
 };
 
 }  // namespace support
