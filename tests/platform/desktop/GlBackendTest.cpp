@@ -13,6 +13,7 @@
 #include "platform/render/components/SpriteRenderer.h"
 #include "platform/scene/resources/Resources.h"
 #include "platform/scene/resources/Template.h"
+#include "support/desktop/PlainTwin.h"
 #include "support/desktop/RenderTest.h"
 
 namespace platform {
@@ -218,13 +219,11 @@ TEST_F(GlBackendTest, ACameraFillsItsTextureWithItsOwnLayerBeforeTheScreenShowsI
 class KeptAndMoving : public GlBackendTest, public testing::WithParamInterface<int> {};
 
 TEST_P(KeptAndMoving, ComeOutInTheOrderOfAPictureDrawnWhole) {
-    GlBackend whole;
-    whole.SetDrawing(GlBackend::Drawing::Plain);
+    support::PlainTwin whole;
+    // Drawn whole where anything moves, the picture is the same to the last pixel but for rounding.
     const auto differs = [&] {
         const DrawList& list = Rendering::DrawFrame();
-        const support::Screenshot frugal(Backend().ReadPixels());
-        whole.Draw(list);
-        return frugal.Compare(support::Screenshot(whole.ReadPixels()), 48).PixelsOver;
+        return support::Screenshot(Backend().ReadPixels()).Compare(whole.Draw(list), 48).PixelsOver;
     };
     const auto studio = Texture::Create("studio", 100, 100, TextureFormat::RenderTarget);
     const struct {

@@ -340,8 +340,6 @@ private:
         bool Multisampled = false;
         bool FromKept = false;
         bool KeptRedrawn = false;
-        bool KeptBlended = false;  // the still picture has things blended over the solid ones
-        std::vector<MeshBatch> MovingSolid;
         TileMask Where;                // where what moves shows
         std::vector<Rect> Recomposed;  // the squares of `Where`, in a few rectangles drawn again
         std::vector<std::uint64_t> WorldVersions;
@@ -407,58 +405,44 @@ private:
         return prepared;
     }
 
-    // What is static, and what has kept still for a while, comes from the kept pictures, drawn anew only
-    // when that changes. Where something moves, the solid things are put back into the multisampled twin
-    // with their depth, and what moves and everything blended are drawn over them again, in the order of a
-    // pass drawn whole, and smoothed again. That comes to the same but at edges of the kept solid things that
-    // something drawn again meets, where the kept depth has one sample for each pixel.
+    // What is static, and what has kept still for a while, comes from the kept picture, drawn anew only
+    // when that changes. Where something moves, a few rectangles around it are drawn again whole.
     void PrepareKept(PreparedPass& prepared) {
         const RenderPass& pass = *prepared.Pass;
         Canvas& canvas = *prepared.On;
         GlSurface& surface = canvas.Surface;
         const std::vector<bool> still = canvas.Motion.Update(pass.Meshes);
+        prepared.Where = TileMask(surface.Width(), surface.Height());
+        // In the order of a pass drawn whole, without what moves, which shows elsewhere.
         const auto [staticSolid, staticTranslucent] = SplitSolid(pass.StaticMeshes);
         std::vector<MeshBatch> kept(staticSolid.begin(), staticSolid.end());
-        std::vector<MeshBatch> keptBlended(staticTranslucent.begin(), staticTranslucent.end());
-        std::vector<const MeshBatch*> movingBlended;
-        for (std::size_t i = 0; i < pass.Meshes.size(); ++i) {
-            const MeshBatch& batch = pass.Meshes[i];
-            if (IsTranslucent(batch)) {
-                still[i] ? keptBlended.push_back(batch) : movingBlended.push_back(&batch);
-            } else {
-                (still[i] ? kept : prepared.MovingSolid).push_back(batch);
+        for (const bool translucent : {false, true}) {
+            for (std::size_t i = 0; i < pass.Meshes.size(); ++i) {
+                const MeshBatch& batch = pass.Meshes[i];
+                if (IsTranslucent(batch) != translucent) continue;
+                if (still[i]) {
+                    kept.push_back(batch);
+                } else {
+                    prepared.Where.MarkPlacements(batch, BoundsOf(batch), pass.ViewProjection);
+                }
             }
+            if (!translucent) kept.insert(kept.end(), staticTranslucent.begin(), staticTranslucent.end());
         }
-        const std::size_t solidKept = kept.size();
-        kept.insert(kept.end(), keptBlended.begin(), keptBlended.end());
-        prepared.KeptBlended = !keptBlended.empty() || !pass.StaticSprites.Calls.empty();
+        prepared.Where.MarkTriangles(pass.Sprites, pass.ViewProjection);
+        prepared.Recomposed = prepared.Where.Bounds(kMostResolves);
 
         std::vector<std::uint64_t> versions;
         AddVersions(kept, versions);
         AddVersions(pass.StaticSprites, versions);
-        if (!canvas.Kept || !canvas.Kept->Shows(pass, kept, versions)) {
-            surface.BindMultisampled();
-            Clear(pass.Background, true);
-            DrawMeshes(std::span(kept).first(solidKept), pass.ViewProjection);
-            surface.KeepSolid();
-            if (prepared.KeptBlended) {
-                surface.BindMultisampled();
-                DrawMeshes(std::span(kept).subspan(solidKept), pass.ViewProjection);
-                DrawTriangles(pass.StaticSprites, pass.ViewProjection, true);
-                surface.KeepStill();
-            }
-            canvas.Kept = StaticLayer{pass.Background, pass.ViewProjection, std::move(kept),
-                                      pass.StaticSprites, std::move(versions)};
-            prepared.KeptRedrawn = true;
-        }
-
-        prepared.Where = TileMask(surface.Width(), surface.Height());
-        for (const MeshBatch& batch : prepared.MovingSolid)
-            prepared.Where.MarkPlacements(batch, BoundsOf(batch), pass.ViewProjection);
-        for (const MeshBatch* batch : movingBlended)
-            prepared.Where.MarkPlacements(*batch, BoundsOf(*batch), pass.ViewProjection);
-        prepared.Where.MarkTriangles(pass.Sprites, pass.ViewProjection);
-        prepared.Recomposed = prepared.Where.Bounds(kMostResolves);
+        if (canvas.Kept && canvas.Kept->Shows(pass, kept, versions)) return;
+        surface.BindMultisampled();
+        Clear(pass.Background, true);
+        DrawMeshes(kept, pass.ViewProjection);
+        DrawTriangles(pass.StaticSprites, pass.ViewProjection, true);
+        surface.Keep();
+        canvas.Kept = StaticLayer{pass.Background, pass.ViewProjection, std::move(kept), pass.StaticSprites,
+                                  std::move(versions)};
+        prepared.KeptRedrawn = true;
     }
 
     // Where the screen's picture differs from the last one, or nothing when it is to be drawn whole.
@@ -518,7 +502,7 @@ private:
             if (prepared.FromKept) {
                 inEachPart([&] {
                     ApplyClip(std::nullopt);
-                    prepared.On->Surface.RestoreStill();
+                    prepared.On->Surface.RestoreKept();
                 });
                 // Once, as what moves is drawn only where it moves, which lies within the parts.
                 PaintMoving(prepared);
@@ -529,37 +513,22 @@ private:
         }
     }
 
-    // Draws what moves over the solid things put back, in whole rectangles: any part of the multisampled
-    // twin that is smoothed into the picture must have been drawn afresh.
+    // Draws the world again in the rectangles around what moves, whole, as it is smoothed into the picture
+    // there: a multisampled square that is copied from must have been drawn afresh, or it shows an earlier
+    // picture, and anything drawn over what moves has to come after it.
     void PaintMoving(const PreparedPass& prepared) {
-        if (prepared.Where.IsEmpty()) return;
+        if (prepared.Recomposed.empty()) return;
         const RenderPass& pass = *prepared.Pass;
         const GlSurface& surface = prepared.On->Surface;
         surface.BindMultisampled();
-        ApplyClip(std::nullopt);
-        m_layers.PutBack(surface.KeptSolid().TextureId(), surface.KeptSolid().DepthTextureId(),
-                         prepared.Recomposed, Vec2(surface.Width(), surface.Height()));
-        DrawMeshes(prepared.MovingSolid, pass.ViewProjection);
-        // Everything blended comes after the solid things, in order, also where it keeps still. What keeps
-        // still can lie anywhere, so it is drawn only within the rectangles.
-        const auto drawBlended = [&] {
-            const auto [staticSolid, staticTranslucent] = SplitSolid(pass.StaticMeshes);
-            const auto [solid, translucent] = SplitSolid(pass.Meshes);
-            DrawMeshes(staticTranslucent, pass.ViewProjection);
-            DrawMeshes(translucent, pass.ViewProjection);
-            DrawTriangles(pass.StaticSprites, pass.ViewProjection, true);
-            DrawTriangles(pass.Sprites, pass.ViewProjection, true);
-        };
-        if (prepared.KeptBlended) {
-            for (const Rect& part : prepared.Recomposed) {
-                m_within = part;
-                drawBlended();
-            }
-            m_within.reset();
+        for (const Rect& part : prepared.Recomposed) {
+            m_within = part;
             ApplyClip(std::nullopt);
-        } else {
-            drawBlended();
+            Clear(pass.Background, true);
+            DrawWorld(pass);
         }
+        m_within.reset();
+        ApplyClip(std::nullopt);
         surface.Resolve(prepared.Recomposed);
     }
 

@@ -332,57 +332,32 @@ std::vector<Rect> TileMask::Runs() const {
     return runs;
 }
 
-GlLayerPainter::GlLayerPainter()
-    : m_program("", shaders::kLayerVertex, shaders::kLayerFragment),
-      m_putBackProgram("", shaders::kLayerVertex, shaders::kPutBackFragment) {
-    m_putBackProgram.Use();
-    m_putBackProgram.Set("depth", 1);
+GlLayerPainter::GlLayerPainter() : m_program("", shaders::kLayerVertex, shaders::kLayerFragment) {
     glBindVertexArray(m_layout.Id());
     glBindBuffer(GL_ARRAY_BUFFER, m_corners.Id());
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2), nullptr);
 }
 
-GLsizei GlLayerPainter::Corners(std::span<const Rect> parts, Vec2 size) {
+void GlLayerPainter::Lay(GLuint picture, const TileMask& where, Vec2 size) {
     m_cornerData.clear();
-    for (const Rect& run : parts) {
+    for (const Rect& run : where.Rectangles()) {
         const Vec2 min = run.Min() / size * 2.0f - 1.0f;
         const Vec2 max = run.Max() / size * 2.0f - 1.0f;
         m_cornerData.insert(m_cornerData.end(), {min, Vec2(min.x, max.y), max, min, max, Vec2(max.x, min.y)});
     }
+    if (m_cornerData.empty()) return;
     glBindVertexArray(m_layout.Id());
     glBindBuffer(GL_ARRAY_BUFFER, m_corners.Id());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_cornerData.size() * sizeof(Vec2)),
                  m_cornerData.data(), GL_STREAM_DRAW);
     glDisable(GL_CULL_FACE);
     glBindSampler(0, 0);
-    return static_cast<GLsizei>(m_cornerData.size());
-}
-
-void GlLayerPainter::Lay(GLuint picture, const TileMask& where, Vec2 size) {
-    const GLsizei corners = Corners(where.Rectangles(), size);
-    if (corners == 0) return;
     glEnable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     m_program.Use();
     glBindTexture(GL_TEXTURE_2D, picture);
-    glDrawArrays(GL_TRIANGLES, 0, corners);
-}
-
-void GlLayerPainter::PutBack(GLuint picture, GLuint depth, std::span<const Rect> parts, Vec2 size) {
-    const GLsizei corners = Corners(parts, size);
-    if (corners == 0) return;
-    glDisable(GL_BLEND);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_ALWAYS);
-    glDepthMask(GL_TRUE);
-    m_putBackProgram.Use();
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, depth);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, picture);
-    glDrawArrays(GL_TRIANGLES, 0, corners);
-    glDepthFunc(GL_LEQUAL);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_cornerData.size()));
 }
 
 const std::vector<GlUiLayers::Step>& GlUiLayers::Plan(

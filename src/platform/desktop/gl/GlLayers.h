@@ -77,21 +77,15 @@ private:
 };
 
 // Lays a picture of the target's size over the bound target, pixel for pixel and blended, where a mask
-// says it has something; or puts a kept picture and its depth back in parts of it. Both keep to the
-// scissor.
+// says it has something, within the scissor.
 class GlLayerPainter {
 public:
     GlLayerPainter();
 
     void Lay(GLuint picture, const TileMask& where, Vec2 size);
-    void PutBack(GLuint picture, GLuint depth, std::span<const Rect> parts, Vec2 size);
 
 private:
-    // Uploads the corners of the parts and says how many there are.
-    GLsizei Corners(std::span<const Rect> parts, Vec2 size);
-
     GlProgram m_program;
-    GlProgram m_putBackProgram;
     GlVertexArray m_layout;
     GlBuffer m_corners;
     std::vector<Vec2> m_cornerData;
