@@ -248,6 +248,14 @@ TEST_P(KeptAndMoving, ComeOutInTheOrderOfAPictureDrawnWhole) {
              Box({60, 40, -30}, R"("Color": "#0000ff80", "Glow": true)");
              return [first](int frame) { first->Object().SetPosition({40 + frame % 20, 30, -20}); };
          }},
+        {"static glass under a still box beside a moving one",
+         [&]() -> std::function<void(int)> {
+             Spawn<MeshRenderer>({50, 0, 20}, R"("Static": true, "Mesh": {"Pieces": [{"Size": [100, 100, 2],
+                                                 "Color": "#00ff0080", "Glow": true}]})");
+             Box({30, 30, 0}, R"("Color": "#ff0000", "Glow": true)");
+             const Ref<MeshRenderer> box = Box({70, 30, -5}, R"("Color": "#0000ff", "Glow": true)");
+             return [box](int frame) { box->Object().SetPosition({60 + frame % 10, 30, -5}); };
+         }},
         {"a settled canvas showing what a camera draws",
          [&]() -> std::function<void(int)> {
              const Ref<Camera> camera = AddCamera();
@@ -276,7 +284,7 @@ TEST_P(KeptAndMoving, ComeOutInTheOrderOfAPictureDrawnWhole) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, KeptAndMoving, testing::Range(0, 4));
+INSTANTIATE_TEST_SUITE_P(Cases, KeptAndMoving, testing::Range(0, 5));
 
 TEST_F(GlBackendTest, ADebugLineShowsInOnePicture) {
     Rendering::DrawDebugLine({0, 50, 0}, {100, 50, 0}, {0, 1, 0, 1});

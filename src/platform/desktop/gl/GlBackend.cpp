@@ -406,7 +406,8 @@ private:
     }
 
     // What is static, and what has kept still for a while, comes from the kept picture, drawn anew only
-    // when that changes. Where something moves, a few rectangles around it are drawn again whole.
+    // when that changes. Where something moves, a few rectangles around it are drawn again over the static
+    // solid things, which are kept apart with their depth.
     void PrepareKept(PreparedPass& prepared) {
         const RenderPass& pass = *prepared.Pass;
         Canvas& canvas = *prepared.On;
@@ -437,9 +438,14 @@ private:
         if (canvas.Kept && canvas.Kept->Shows(pass, kept, versions)) return;
         surface.BindMultisampled();
         Clear(pass.Background, true);
-        DrawMeshes(kept, pass.ViewProjection);
-        DrawTriangles(pass.StaticSprites, pass.ViewProjection, true);
-        surface.Keep();
+        DrawMeshes(staticSolid, pass.ViewProjection);
+        surface.KeepSolid();
+        if (kept.size() > staticSolid.size() || !pass.StaticSprites.Calls.empty()) {
+            surface.BindMultisampled();
+            DrawMeshes(std::span(kept).subspan(staticSolid.size()), pass.ViewProjection);
+            DrawTriangles(pass.StaticSprites, pass.ViewProjection, true);
+            surface.KeepStill();
+        }
         canvas.Kept = StaticLayer{pass.Background, pass.ViewProjection, std::move(kept), pass.StaticSprites,
                                   std::move(versions)};
         prepared.KeptRedrawn = true;
@@ -502,7 +508,7 @@ private:
             if (prepared.FromKept) {
                 inEachPart([&] {
                     ApplyClip(std::nullopt);
-                    prepared.On->Surface.RestoreKept();
+                    prepared.On->Surface.RestoreStill();
                 });
                 // Once, as what moves is drawn only where it moves, which lies within the parts.
                 PaintMoving(prepared);
@@ -513,22 +519,34 @@ private:
         }
     }
 
-    // Draws the world again in the rectangles around what moves, whole, as it is smoothed into the picture
-    // there: a multisampled square that is copied from must have been drawn afresh, or it shows an earlier
-    // picture, and anything drawn over what moves has to come after it.
+    // Draws the rectangles around what moves again, as they are smoothed into the picture there: a
+    // multisampled square that is copied from must have been drawn afresh, or it shows an earlier picture.
+    // The static solid things are put back with their depth, and the rest of the world is drawn over them in
+    // its order, within each rectangle, as what keeps still may lie anywhere. That comes to the same but at
+    // edges of static solid things that something meets, where the kept depth has one sample for each pixel.
+    // The map is most of the triangles, so it is not drawn again.
     void PaintMoving(const PreparedPass& prepared) {
         if (prepared.Recomposed.empty()) return;
         const RenderPass& pass = *prepared.Pass;
         const GlSurface& surface = prepared.On->Surface;
         surface.BindMultisampled();
+        ApplyClip(std::nullopt);
+        m_layers.PutBack(surface.KeptSolid().TextureId(), surface.KeptSolid().DepthTextureId(),
+                         prepared.Recomposed, Vec2(surface.Width(), surface.Height()));
+        const auto [staticSolid, staticTranslucent] = SplitSolid(pass.StaticMeshes);
+        const auto [solid, translucent] = SplitSolid(pass.Meshes);
+        m_culling = &prepared.Where;
         for (const Rect& part : prepared.Recomposed) {
             m_within = part;
-            ApplyClip(std::nullopt);
-            Clear(pass.Background, true);
-            DrawWorld(pass);
+            for (const auto batches : {solid, staticTranslucent, translucent})
+                DrawMeshes(batches, pass.ViewProjection);
+            DrawTriangles(pass.StaticSprites, pass.ViewProjection, true);
         }
+        m_culling = nullptr;
         m_within.reset();
         ApplyClip(std::nullopt);
+        // The world's sprites all move, and so show only within the rectangles, over everything else.
+        DrawTriangles(pass.Sprites, pass.ViewProjection, true);
         surface.Resolve(prepared.Recomposed);
     }
 
@@ -588,17 +606,31 @@ private:
         glEnable(GL_DEPTH_TEST);
         glEnable(GL_CULL_FACE);
         for (const MeshBatch& batch : batches) {
+            const std::vector<MeshInstance>& instances = InstancesWithin(batch, viewProjection);
+            if (instances.empty()) continue;
             const SubMesh& part = batch.Shape->SubMeshes()[batch.SubMeshIndex];
             SetEnabled(GL_BLEND, part.Translucent);
             glDepthMask(!part.Translucent);
             m_meshPrograms.Use(batch.Picture != nullptr, viewProjection).Set("tiling", batch.Tiling);
             BindTexture(batch.Picture, true);
             m_meshes.Of(batch.Shape, *batch.Shape, m_instances).Bind(*batch.Shape);
-            Upload(GL_ARRAY_BUFFER, m_instances, batch.Instances, GL_STREAM_DRAW);
+            Upload(GL_ARRAY_BUFFER, m_instances, instances, GL_STREAM_DRAW);
             glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(part.IndexCount), GL_UNSIGNED_INT,
                                     BufferOffset(part.FirstIndex * sizeof(std::uint32_t)),
-                                    static_cast<GLsizei>(batch.Instances.size()));
+                                    static_cast<GLsizei>(instances.size()));
         }
+    }
+
+    // The placements of a batch, or, while a part of the picture is drawn again, those that show there:
+    // the vertices of the rest would be transformed only to be clipped away.
+    const std::vector<MeshInstance>& InstancesWithin(const MeshBatch& batch, const Mat4& viewProjection) {
+        if (!m_culling || !m_within) return batch.Instances;
+        const MeshBounds& bounds = BoundsOf(batch);
+        m_culled.clear();
+        std::ranges::copy_if(batch.Instances, std::back_inserter(m_culled), [&](const MeshInstance& each) {
+            return m_culling->Shows(each, bounds, viewProjection, *m_within);
+        });
+        return m_culled;
     }
 
     void DrawTriangles(const TriangleList& triangles, const Mat4& viewProjection, bool inWorld,
@@ -650,8 +682,10 @@ private:
     Drawing m_drawing = Drawing::Frugal;
     std::optional<Drawn> m_last;
     std::vector<PassHistory> m_history;
-    std::optional<Rect> m_within;  // the part of the picture being drawn, when it is not drawn whole
-    bool m_unshown = false;        // drawn, and not yet put in the window
+    std::optional<Rect> m_within;         // the part of the picture being drawn, when it is not drawn whole
+    const TileMask* m_culling = nullptr;  // projects placements while parts are drawn again
+    std::vector<MeshInstance> m_culled;
+    bool m_unshown = false;  // drawn, and not yet put in the window
     std::uint64_t m_frame = 0;
     std::vector<std::uint64_t> m_versions;
 };

@@ -219,6 +219,13 @@ void TileMask::MarkPlacements(const MeshBatch& batch, const MeshBounds& bounds, 
     }
 }
 
+bool TileMask::Shows(const MeshInstance& placement, const MeshBounds& bounds, const Mat4& viewProjection,
+                     const Rect& part) const {
+    const auto [min, max] = OnPicture(PlacedCorners(placement, bounds), viewProjection);
+    return max.x >= part.x && max.y >= part.y && min.x <= part.x + part.width &&
+           min.y <= part.y + part.height;
+}
+
 void TileMask::Add(const TileMask& other) {
     for (std::size_t i = 0; i < m_marked.size() && i < other.m_marked.size(); ++i) {
         if (other.m_marked[i]) m_marked[i] = true;
@@ -332,32 +339,57 @@ std::vector<Rect> TileMask::Runs() const {
     return runs;
 }
 
-GlLayerPainter::GlLayerPainter() : m_program("", shaders::kLayerVertex, shaders::kLayerFragment) {
+GlLayerPainter::GlLayerPainter()
+    : m_program("", shaders::kLayerVertex, shaders::kLayerFragment),
+      m_putBackProgram("", shaders::kLayerVertex, shaders::kPutBackFragment) {
+    m_putBackProgram.Use();
+    m_putBackProgram.Set("depth", 1);
     glBindVertexArray(m_layout.Id());
     glBindBuffer(GL_ARRAY_BUFFER, m_corners.Id());
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2), nullptr);
 }
 
-void GlLayerPainter::Lay(GLuint picture, const TileMask& where, Vec2 size) {
+GLsizei GlLayerPainter::Corners(std::span<const Rect> parts, Vec2 size) {
     m_cornerData.clear();
-    for (const Rect& run : where.Rectangles()) {
+    for (const Rect& run : parts) {
         const Vec2 min = run.Min() / size * 2.0f - 1.0f;
         const Vec2 max = run.Max() / size * 2.0f - 1.0f;
         m_cornerData.insert(m_cornerData.end(), {min, Vec2(min.x, max.y), max, min, max, Vec2(max.x, min.y)});
     }
-    if (m_cornerData.empty()) return;
     glBindVertexArray(m_layout.Id());
     glBindBuffer(GL_ARRAY_BUFFER, m_corners.Id());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_cornerData.size() * sizeof(Vec2)),
                  m_cornerData.data(), GL_STREAM_DRAW);
     glDisable(GL_CULL_FACE);
     glBindSampler(0, 0);
+    return static_cast<GLsizei>(m_cornerData.size());
+}
+
+void GlLayerPainter::Lay(GLuint picture, const TileMask& where, Vec2 size) {
+    const GLsizei corners = Corners(where.Rectangles(), size);
+    if (corners == 0) return;
     glEnable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     m_program.Use();
     glBindTexture(GL_TEXTURE_2D, picture);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_cornerData.size()));
+    glDrawArrays(GL_TRIANGLES, 0, corners);
+}
+
+void GlLayerPainter::PutBack(GLuint picture, GLuint depth, std::span<const Rect> parts, Vec2 size) {
+    const GLsizei corners = Corners(parts, size);
+    if (corners == 0) return;
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glDepthMask(GL_TRUE);
+    m_putBackProgram.Use();
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, depth);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, picture);
+    glDrawArrays(GL_TRIANGLES, 0, corners);
+    glDepthFunc(GL_LEQUAL);
 }
 
 const std::vector<GlUiLayers::Step>& GlUiLayers::Plan(

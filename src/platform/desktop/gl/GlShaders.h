@@ -134,6 +134,19 @@ void main() {
 }
 )";
 
+// Puts a kept picture and its depth back, pixel for pixel.
+inline constexpr std::string_view kPutBackFragment = R"(
+uniform sampler2D picture;
+uniform highp sampler2D depth;
+out vec4 pixel;
+
+void main() {
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    pixel = texelFetch(picture, at, 0);
+    gl_FragDepth = texelFetch(depth, at, 0).r;
+}
+)";
+
 inline constexpr std::string_view kLayerFragment = R"(
 uniform sampler2D picture;
 out vec4 pixel;

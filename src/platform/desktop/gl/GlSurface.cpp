@@ -17,11 +17,19 @@ void RequireComplete(int width, int height) {
 
 }  // namespace
 
-GlPicture::GlPicture(int width, int height) : m_width(width), m_height(height) {
+GlPicture::GlPicture(int width, int height, bool hasDepth) : m_width(width), m_height(height) {
     glBindFramebuffer(GL_FRAMEBUFFER, m_buffer.Id());
     glBindTexture(GL_TEXTURE_2D, m_color.Id());
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_color.Id(), 0);
+    if (hasDepth) {
+        glBindTexture(GL_TEXTURE_2D, m_depth.Id());
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, width, height);
+        // Read texel by texel: a depth texture is not even complete with another filter.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_depth.Id(), 0);
+    }
     RequireComplete(width, height);
 }
 
@@ -61,13 +69,20 @@ void GlSurface::Resolve() const {
     Copy(m_multisampled.Id(), m_plain.Id());
 }
 
-void GlSurface::Keep() {
-    if (!m_kept) m_kept = std::make_unique<GlPicture>(m_width, m_height);
-    Copy(m_multisampled.Id(), m_kept->FramebufferId());
+void GlSurface::KeepSolid() {
+    if (!m_keptSolid) m_keptSolid = std::make_unique<GlPicture>(m_width, m_height, true);
+    Copy(m_multisampled.Id(), m_keptSolid->FramebufferId(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    m_stillIsSolid = true;
 }
 
-void GlSurface::RestoreKept() const {
-    Copy(m_kept->FramebufferId(), m_plain.Id());
+void GlSurface::KeepStill() {
+    if (!m_keptStill) m_keptStill = std::make_unique<GlPicture>(m_width, m_height);
+    Copy(m_multisampled.Id(), m_keptStill->FramebufferId());
+    m_stillIsSolid = false;
+}
+
+void GlSurface::RestoreStill() const {
+    Copy((m_stillIsSolid ? m_keptSolid : m_keptStill)->FramebufferId(), m_plain.Id());
 }
 
 void GlSurface::Resolve(const std::vector<Rect>& parts) const {
@@ -100,10 +115,10 @@ void GlSurface::Copy(GLuint from, GLuint to, const Rect& part) const {
                       GL_NEAREST);
 }
 
-void GlSurface::Copy(GLuint from, GLuint to) const {
+void GlSurface::Copy(GLuint from, GLuint to, GLbitfield buffers) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, m_width, m_height, 0, 0, m_width, m_height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, m_width, m_height, 0, 0, m_width, m_height, buffers, GL_NEAREST);
 }
 
 }  // namespace platform
