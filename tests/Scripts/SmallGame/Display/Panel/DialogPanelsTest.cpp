@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "platform/core/WallClock.h"
 #include "platform/render/assets/Sprite.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/Preferences.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Slider.h"
@@ -60,6 +62,15 @@ protected:
     }
     static float ValueOf(std::string_view path) { return RequireUi(path).GetComponent<Slider>()->Value(); }
     static int Gold() { return Data::UserData().Gold; }
+
+    // A row of the task list: its title, progress and button.
+    static std::string Row(int number) {
+        const std::string row = fmt::format("F_TaskItem#{}/", number);
+        return fmt::format("{} {} {}", TextOf(row + "S_Title"), TextOf(row + "S_SliderValue"),
+                           TextOf(row + "S_Btn"));
+    }
+    // A chest along the bar of task points.
+    static std::string Chest(int number) { return fmt::format("TaskPanel/F_RewardItem#{}", number); }
 
     // The sign-in calendar, a mark for each day: x taken, X taken today, ? today's and open, . still to come.
     static std::string Calendar() {
@@ -157,12 +168,6 @@ TEST_F(SignDialog, AVideoDoublesTheNextDayHoweverLongThePlayerWasAway) {
 
 class TaskDialog : public DialogPanels {
 protected:
-    static std::string Row(int number) {
-        const std::string row = fmt::format("F_TaskItem#{}/", number);
-        return fmt::format("{} {} {}", TextOf(row + "S_Title"), TextOf(row + "S_SliderValue"),
-                           TextOf(row + "S_Btn"));
-    }
-    static std::string Chest(int number) { return fmt::format("TaskPanel/F_RewardItem#{}", number); }
     static void Reopen() {
         Press("TaskPanel/F_CloseBtn");
         Press("F_TaskBtn");
@@ -357,9 +362,30 @@ TEST_F(Dialogs, NoneLetsAPressThroughAnywhere) {
     }
 }
 
-// Each shows the record as loading has repaired it: balances as they are, counts within reach of play.
+// Each shows the record as loading has repaired it: balances and times as they are, counts within reach of
+// play. The record is from today, so that the new day's reset keeps its daily counts, and its counts are
+// above zero, since loading would turn a negative one into the default that a panel ignoring the record
+// shows as well.
 TEST_F(Dialogs, EachOpensOnAnAbsurdRecordAndShowsWhatItHolds) {
-    for (const int absurd : {INT_MIN, -1, 99, INT_MAX}) {
+    struct Case {
+        int Absurd;  // balances and times
+        int Count;   // counts, levels and stages
+        int Kept;    // the count as loading keeps it
+        const char* Task;
+        const char* Calendar;
+        int SignGold;
+        int StreakBonus;
+    };
+    const Case cases[] = {
+        {INT_MIN, 1, 1, "通关 1/5 领取", "x?.....", 30, 1},
+        {-1, 2, 2, "通关 2/5 已完成", "xx?....", 35, 1},
+        {99, 99, 99, "通关 99/5 已完成", "?......", 20, 33},
+        {INT_MAX, INT_MAX, 1'000'000'000, "通关 1000000000/5 已完成", "?......", 20, 333'333'334}};
+    const std::pair<const char*, const char*> switches[] = {{"F_MusicTog", Data::MusicSetKey},
+                                                            {"F_SoundTog", Data::SoundSetKey},
+                                                            {"F_ShakeTog", Data::ShakeSetKey}};
+    for (int i = 0; i < std::ssize(cases); ++i) {
+        const auto& [absurd, count, kept, task, calendar, signGold, streakBonus] = cases[i];
         SCOPED_TRACE(absurd);
         RestartRuntime();
         StoreRecord({.Gold = absurd,
@@ -367,18 +393,22 @@ TEST_F(Dialogs, EachOpensOnAnAbsurdRecordAndShowsWhatItHolds) {
                      .Energy = absurd,
                      .EnergyTime = absurd,
                      .Level = 1,
-                     .SuccessCount = absurd,
-                     .FightCount = absurd,
-                     .TodayOnlineTime = absurd,
-                     .TodayAdCount = absurd,
-                     .TodayGoldAdCount = absurd,
-                     .AllAdCount = absurd,
+                     .SuccessCount = count,
+                     .FightCount = count,
+                     .TodayOnlineTime = count,
+                     .TodayAdCount = count,
+                     .TodayGoldAdCount = count,
+                     .AllAdCount = count,
                      .LastAdTime = absurd,
                      .RewardLevel = absurd,
-                     .LastSaveTime = absurd,
-                     .SkillData = {{{101, absurd}, {absurd, 1}}},
-                     .TaskData = {{{absurd, absurd, absurd}, {1, absurd, absurd}}, absurd, absurd},
-                     .SignData = {absurd, absurd}});
+                     .LastSaveTime = static_cast<int>(WallClock::UnixSeconds()),
+                     .SkillData = {{{101, count}, {absurd, 1}}},
+                     .TaskData = {{{absurd, count, count}, {1, count, count}}, count, count},
+                     .SignData = {count, absurd}});
+        // Only a stored 1 mutes; each row leaves another switch on.
+        const int on = i % std::ssize(switches);
+        for (int s = 0; s < std::ssize(switches); ++s)
+            Preferences::SetInt(switches[s].second, s == on ? absurd : 1);
         Launch();
         if (IsShown("F_TapLoginBtn")) LogIn();
         const UserData& record = Data::UserData();
@@ -388,33 +418,54 @@ TEST_F(Dialogs, EachOpensOnAnAbsurdRecordAndShowsWhatItHolds) {
         EXPECT_EQ(TextOf("F_EnergyNum"), std::to_string(record.Energy));
 
         Press("F_TaskBtn");
-        int rows = 0;
-        while (IsShown(fmt::format("TaskPanel/F_TaskItem#{}", rows + 1))) ++rows;
-        EXPECT_EQ(rows, std::ssize(Data::GetTaskList()));
-        EXPECT_EQ(TextOf("F_TaskScore"), std::to_string(Data::TaskCurPoint()));
+        EXPECT_FALSE(IsShown("TaskPanel/F_TaskItem#2")) << "the unknown task is dropped";
+        EXPECT_EQ(Row(1), task);
+        EXPECT_EQ(TextOf("F_TaskScore"), std::to_string(kept));
+        for (int stage = 1; stage <= 3; ++stage) {
+            EXPECT_EQ(SpriteOf(Chest(stage)), stage <= kept ? "Icon_Chest_Open" : "Icon_Chest") << stage;
+        }
         Press("TaskPanel/F_CloseBtn");
 
         Press("F_SkillBtn");
-        const int level = Data::GetSkillLv(101);
-        EXPECT_EQ(level, absurd > 0 ? 2 : 0) << "within the table's levels";
-        EXPECT_EQ(TextOf("F_SkillItem/S_Btn"), level > 0 ? "已满级" : "解锁");
-        EXPECT_EQ(IsShown("F_SkillItem/S_SkillLv"), level > 0);
+        const int level = std::min(kept, 2);
+        EXPECT_EQ(Data::GetSkillLv(101), level) << "within the table's levels";
+        EXPECT_EQ(TextOf("F_SkillItem/S_Btn"), level < 2 ? "升级" : "已满级");
+        EXPECT_EQ(TextOf("F_SkillItem/S_SkillLv"), fmt::format("LV.{}", level));
         Press("SkillPanel/F_CloseBtn");
 
         for (const char* button : {"F_Gold", "F_Energy"}) {
             Press(button);
-            EXPECT_EQ(TextOf("F_FreeTip"), fmt::format("每日限购{}/3", 3 - record.TodayGoldAdCount))
-                << button;
-            EXPECT_EQ(IsShown("F_VideoBtn"), record.TodayGoldAdCount < 3) << button;
+            EXPECT_EQ(TextOf("F_FreeTip"), fmt::format("每日限购{}/3", 3 - kept)) << button;
+            EXPECT_EQ(IsShown("F_VideoBtn"), kept < 3) << button;
             Press("MoreResourcePanel/F_CloseBtn");
         }
 
+        Press("F_SettingBtn");
+        for (int s = 0; s < std::ssize(switches); ++s) {
+            EXPECT_EQ(RequireUi(switches[s].first).GetComponent<Toggle>()->IsOn(), s == on)
+                << switches[s].first;
+        }
+        Press("SettingPanel/F_CloseBtn");
+
+        // Neither shows anything of the record, and neither may change it.
+        Press("F_ShopBtn");
+        EXPECT_TRUE(IsShown("ShopPanel"));
+        Press("ShopPanel/F_CloseBtn");
+        std::vector<bool> answers;
+        SecondPanel::ShowPanel([&](bool answer) { answers.push_back(answer); }, "", "", true);
+        Press("SecondPanel/F_ComfirmBtn");
+        EXPECT_THAT(answers, ElementsAre(true));
+        EXPECT_EQ(TextOf("F_GoldNum"), std::to_string(absurd));
+        EXPECT_EQ(TextOf("F_DiamondNum"), std::to_string(absurd));
+
         Press("F_SignBtn");
-        EXPECT_EQ(Calendar(), "?......") << "a sign-in long ago or in the future is not today's";
+        EXPECT_EQ(Calendar(), calendar) << "a sign-in long ago or in the future is not today's";
         const int before = Gold();
         Press("SignPanel/F_Btn");
-        EXPECT_EQ(Gold(), before == INT_MAX ? INT_MAX : before + 20);
-        EXPECT_EQ(Calendar(), "X......");
+        EXPECT_EQ(Gold(), before == INT_MAX ? INT_MAX : before + signGold);
+        std::string afterSigning = calendar;
+        afterSigning[afterSigning.find('?')] = 'X';
+        EXPECT_EQ(Calendar(), afterSigning);
         Press("SignPanel/F_CloseBtn");
 
         const bool mustPay = record.Level >= Config::EnergyStartLevel() && record.Energy <= 0;
@@ -422,6 +473,12 @@ TEST_F(Dialogs, EachOpensOnAnAbsurdRecordAndShowsWhatItHolds) {
         StepSeconds(1);
         EXPECT_EQ(IsShown("MoreResourcePanel"), mustPay);
         EXPECT_EQ(Client::Instance()->IsOver, mustPay);
+
+        Client::Instance()->OnGameOver(true);
+        StepSeconds(1);
+        EXPECT_EQ(TextOf("ResultPanel/F_GoldNum"), "+10");
+        EXPECT_EQ(TextOf("ResultPanel/F_WinGoldNum"), fmt::format("+{}", streakBonus));
+        EXPECT_TRUE(IsShown("ResultPanel/F_WinGold"));
     }
 }
 
