@@ -100,5 +100,8 @@ int main(int argc, char** argv) {
     } catch (const std::exception& error) {
         fmt::print(stderr, "smallgame: {}\n", error.what());
         return EXIT_FAILURE;
+    } catch (...) {
+        fmt::print(stderr, "smallgame: stopped by a failure of unknown kind\n");
+        return EXIT_FAILURE;
     }
 }

@@ -62,7 +62,7 @@ protected:
         return record;
     }
 
-    // The other process keeps its own time, so this is the one place where a test has to sleep.
+    // The other process keeps its own time, so a test has to sleep here.
     static bool Repeat(const std::function<void()>& action, const std::function<bool()>& until,
                        std::chrono::milliseconds pause = 400ms) {
         const auto deadline = std::chrono::steady_clock::now() + 2min;
@@ -72,10 +72,6 @@ protected:
             std::this_thread::sleep_for(pause);
         }
         return true;
-    }
-
-    static bool AwaitLog(const ChildProcess& game, std::string_view text) {
-        return Repeat([] {}, [&] { return game.ErrorOutput().find(text) != std::string::npos; }, 25ms);
     }
 
     // A plan that needs no look at the battle: from the neutral towers, which will be the player's, to the
@@ -156,6 +152,8 @@ TEST_F(RealProgram, SaysWhyItCannotStartAndExitsWithAnError) {
     };
     for (const auto& [environment, message] : cases) {
         ChildProcess game(GameCommand(environment));
+        // A wait for a start that does not come ends with the game.
+        EXPECT_FALSE(game.AwaitErrorOutput("Video service start")) << message;
         EXPECT_EQ(game.Wait(), 1) << message;
         EXPECT_THAT(game.ErrorOutput(), HasSubstr(message));
     }
@@ -191,7 +189,7 @@ TEST_F(RealProgram, KeepsProgressInTheUsersDataFolderUnlessToldOtherwise) {
     for (const auto& [dataHome, folder] : cases) {
         ChildProcess game(ProgramCommand({"SDL_VIDEODRIVER=offscreen", "HOME=" + home.string(), dataHome},
                                          {"--size", "100x100", "--verbose"}));
-        ASSERT_TRUE(AwaitLog(game, "Video service start")) << game.ErrorOutput();
+        ASSERT_TRUE(game.AwaitErrorOutput("Video service start")) << game.ErrorOutput();
         EXPECT_EQ(game.Terminate(), 0) << game.ErrorOutput();
         EXPECT_TRUE(std::filesystem::exists(folder / "preferences.json")) << dataHome;
     }
@@ -221,7 +219,7 @@ protected:
     // Starts the game and quits it, which makes it save. Returns the exit code.
     int StartAndQuit(const std::string& fault) const {
         ChildProcess game(GameWith(fault));
-        EXPECT_TRUE(AwaitLog(game, "Video service start")) << game.ErrorOutput();
+        EXPECT_TRUE(game.AwaitErrorOutput("Video service start")) << game.ErrorOutput();
         const int exitCode = game.Terminate();
         EXPECT_THAT(game.ErrorOutput(), Not(testing::ContainsRegex(R"(\[(error|warning)\])")));
         return exitCode;
@@ -243,7 +241,7 @@ TEST_F(FaultyDisk, FullOrReadOnlyItIsLoggedAndTheGameGoesOn) {
     for (const auto& [fault, reason] :
          {std::pair("full", "No space left"), {"read-only", "Read-only file system"}}) {
         ChildProcess game(GameWith(fault));
-        ASSERT_TRUE(AwaitLog(game, reason)) << game.ErrorOutput();
+        ASSERT_TRUE(game.AwaitErrorOutput(reason)) << game.ErrorOutput();
         EXPECT_EQ(game.Terminate(), 0) << game.ErrorOutput();
         EXPECT_THAT(game.ErrorOutput(), HasSubstr("[error] Saving the preferences failed"));
         EXPECT_EQ(ReadFile(File()), before) << fault;

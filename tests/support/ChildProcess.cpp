@@ -1,8 +1,10 @@
 #include "support/ChildProcess.h"
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <system_error>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/prctl.h>
@@ -46,12 +48,33 @@ ChildProcess::~ChildProcess() {
 }
 
 int ChildProcess::Wait() {
-    if (!m_exitCode) {
-        int status = 0;
-        waitpid(m_pid, &status, 0);
-        m_exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    while (!Reap(0)) {
     }
     return *m_exitCode;
+}
+
+bool ChildProcess::HasEnded() {
+    return Reap(WNOHANG);
+}
+
+bool ChildProcess::Reap(int options) {
+    if (m_exitCode) return true;
+    int status = 0;
+    // Still running is 0. Other than a signal, a failure is taken as an end: there is nothing to wait for.
+    const pid_t reaped = waitpid(m_pid, &status, options);
+    if (reaped == 0 || (reaped < 0 && errno == EINTR)) return false;
+    m_exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return true;
+}
+
+bool ChildProcess::AwaitErrorOutput(std::string_view text) {
+    const auto written = [&] { return ErrorOutput().find(text) != std::string::npos; };
+    while (!written()) {
+        // What it wrote before it ended is all there is.
+        if (HasEnded()) return written();
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    return true;
 }
 
 int ChildProcess::Terminate() {

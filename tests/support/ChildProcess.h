@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <sys/types.h>
@@ -23,12 +24,19 @@ public:
     int Wait();
     // Asks it to end, with SIGTERM, and waits.
     int Terminate();
+    bool HasEnded();
+    // Waits until the program has written the text to its error output, or has ended without doing so.
+    // Only the test program's own time limit stops the wait, since a busy machine can slow a start a lot.
+    bool AwaitErrorOutput(std::string_view text);
 
     // What it has written so far.
     std::string Output() const;
     std::string ErrorOutput() const;
 
 private:
+    // Takes the exit status if it has ended, or waits for it when `options` is 0.
+    bool Reap(int options);
+
     TemporaryFolder m_folder;
     pid_t m_pid = 0;
     std::optional<int> m_exitCode;

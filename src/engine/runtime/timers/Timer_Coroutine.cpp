@@ -1,7 +1,7 @@
 #include "engine/runtime/timers/Timer_Coroutine.h"
 
 #include "engine/runtime/timers/TimerController.h"
-#include "platform/core/Log.h"
+#include "engine/runtime/timers/TimerMachine.h"
 
 namespace Kesmer {
 
@@ -21,8 +21,19 @@ std::shared_ptr<Timer_Coroutine> Timer_Coroutine::SetTimer(Routine tor, TimerCal
 }
 
 void Timer_Coroutine::End() {
-    if (IsValid()) Log::Guard([this] { mFinishEvent(*this); });
-    mEndCallBack.Raise(*this);
+    if (IsValid()) Call(mFinishEvent);
+    // A copy, since a callback may add others.
+    const std::vector<TimerCall> ends = mEndCallBack;
+    for (const TimerCall& end : ends) Call(end);
+}
+
+void Timer_Coroutine::Call(const TimerCall& callback) {
+    try {
+        callback(*this);
+    } catch (...) {
+        LogTimerFailure();
+        StopTimer();
+    }
 }
 
 }  // namespace Kesmer

@@ -2,9 +2,10 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/runtime/timers/TEvent.h"
-#include "platform/core/Event.h"
+#include "platform/core/Delegate.h"
 #include "platform/core/routines/Task.h"
 
 namespace Kesmer {
@@ -12,7 +13,8 @@ namespace Kesmer {
 // A routine that can be paused and stopped, run by the `TimerController` rather than by the machine. A
 // stop, or the loss of the owner, takes effect when the routine's present wait is over. The finish
 // callback runs only when the routine reaches its end; the end callbacks run however it ends, also when
-// it throws.
+// it throws. A callback that throws is logged as the failure of a timer and stops this one, and the end
+// callbacks after it still run.
 class Timer_Coroutine : public TEvent {
 public:
     using TimerCall = platform::Delegate<Timer_Coroutine&>;
@@ -28,13 +30,15 @@ public:
     // Empty once the run has begun.
     platform::Routine& GetIEnumerator() { return mTor; }
 
-    void _SetEndCallBack(TimerCall end) { mEndCallBack.Add(std::move(end)); }
+    void _SetEndCallBack(TimerCall end) { mEndCallBack.push_back(std::move(end)); }
     void End();
 
 private:
+    void Call(const TimerCall& callback);
+
     platform::Routine mTor;
     TimerCall mFinishEvent;
-    platform::Event<Timer_Coroutine&> mEndCallBack;
+    std::vector<TimerCall> mEndCallBack;
 };
 
 }  // namespace Kesmer

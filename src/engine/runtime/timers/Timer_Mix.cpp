@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "engine/runtime/timers/TimerController.h"
+#include "engine/runtime/timers/TimerMachine.h"
 #include "engine/runtime/timers/Timer_Logic.h"
 
 namespace Kesmer {
@@ -65,7 +66,12 @@ float Timer_Mix::PlayFun() {
 void Timer_Mix::FinishEvent(Timer_Coroutine& logic) {
     std::erase_if(mProgressTimers, [&](const auto& timer) { return timer.get() == &logic; });
     ++CurNum;
-    SendUpdateAction();
+    // The bookkeeping goes on whatever the callback throws, or the batch would never end.
+    try {
+        SendUpdateAction();
+    } catch (...) {
+        LogTimerFailure();
+    }
     if (stackNum++ < kMostDirectStarts) {
         PlayFun();
     } else {

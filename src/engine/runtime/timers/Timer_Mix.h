@@ -27,7 +27,8 @@ public:
     platform::Routine WaitPlay();
     platform::Routine WaitOver();
 
-    // The callback runs after every finish, which `CurNum` already counts.
+    // The callback runs after every finish, which `CurNum` already counts. What it throws there is logged as
+    // the failure of a timer, and the batch goes on.
     void OnUpdate(platform::Delegate<Timer_Mix&> callBack) { mUpdateAction = std::move(callBack); }
     void SendUpdateAction() { mUpdateAction(*this); }
 

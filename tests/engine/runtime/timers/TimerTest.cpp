@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <set>
 #include <stdexcept>
@@ -106,27 +107,6 @@ TEST_F(Timers, APauseMovesTheDeadlineAndAShortRestWaitsOffTheWheel) {
     EXPECT_EQ(shorter->RunQueue(), Q_Dynamic);
     StepMs(1000, 10);
     EXPECT_THAT(Calls, ElementsAre(10000, 13010));
-}
-
-TEST_F(Timers, AFailingCallbackStopsOnlyItsOwnTimer) {
-    const struct {
-        Timer_Logic::TimerCall Fail;
-        const char* Logged;
-    } kCases[] = {
-        {[](Timer_Logic&) -> float { throw std::runtime_error("boom"); }, "定时器报错:boom"},
-        {[](Timer_Logic&) -> float { throw 7; }, "定时器报错:未知异常"},
-    };
-    for (const auto& each : kCases) {
-        Calls.clear();
-        const auto other = Start(0, 0);
-        // Placed last, so it runs first.
-        const auto failing = Timer_Logic::SetTimer(each.Fail, 0);
-        Step(3);
-        EXPECT_THAT(TakeErrors(), ElementsAre(each.Logged));
-        EXPECT_FALSE(failing->IsValid());
-        EXPECT_EQ(Calls.size(), 3U);
-        other->StopTimer();
-    }
 }
 
 TEST_F(Timers, ASlowCallbackIsLoggedWhileLeaksAreTracked) {
@@ -399,6 +379,82 @@ TEST_F(RoutineTimers, ARunThatIsCutShortEndsWithoutFinishing) {
     EXPECT_THAT(Calls, IsEmpty());
     EXPECT_THAT(TakeErrors(), ElementsAre("定时器报错:boom", "定时器报错:未知异常"));
     EXPECT_THAT(TakeInfos(), ElementsAre("<color=#660000>Hero:实体已删除,但是定时器没有清空....</color>"));
+}
+
+TEST_F(RoutineTimers, AFailingCallbackStopsOnlyItsOwnTimer) {
+    using Fail = void (*)();
+    const struct {
+        Fail Throw;
+        const char* Logged;
+    } kFailures[] = {
+        {[] { throw std::runtime_error("boom"); }, "定时器报错:boom"},
+        {[] { throw 7; }, "定时器报错:未知异常"},
+    };
+    // Each starts a timer one of whose callbacks fails in the first frame, and answers whether what
+    // should follow that failure has happened.
+    const struct {
+        const char* Callback;
+        std::function<std::function<bool()>(Fail)> Start;
+    } kCallbacks[] = {
+        {"machine",
+         [](Fail fail) {
+             const auto timer = Timer_Logic::SetTimer(
+                 [fail](Timer_Logic&) -> float {
+                     fail();
+                     return 0;
+                 },
+                 0);
+             return [timer] { return !timer->IsValid(); };
+         }},
+        {"finish",
+         [this](Fail fail) {
+             const auto timer =
+                 Timer_Coroutine::SetTimer(Count(&Steps, 1), [fail](Timer_Coroutine&) { fail(); });
+             timer->_SetEndCallBack([this](Timer_Coroutine&) { Ending += "end"; });
+             return [this, timer] { return !timer->IsValid() && Ending == "end"; };
+         }},
+        {"end",
+         [this](Fail fail) {
+             const auto timer = Run(Count(&Steps, 1));
+             timer->_SetEndCallBack([fail](Timer_Coroutine&) { fail(); });
+             timer->_SetEndCallBack([this](Timer_Coroutine&) { Ending += " and after"; });
+             return [this, timer] { return !timer->IsValid() && Ending == "finish end and after"; };
+         }},
+        {"progress",
+         [this](Fail fail) {
+             // The first routine finishes without running, inside the timer that starts the batch.
+             const auto batch = std::make_shared<Timer_Mix>(1);
+             const auto stopped = std::make_shared<Timer_Coroutine>(Count(&Steps, 1));
+             stopped->StopTimer();
+             batch->AddTimer(stopped);
+             batch->AddTimer(std::make_shared<Timer_Coroutine>(Count(&Steps, 1)));
+             batch->OnUpdate([fail](Timer_Mix& mix) {
+                 if (mix.CurNum == 1) fail();
+             });
+             batch->Play();
+             return [batch] { return batch->IsOver() && batch->CurNum == 2; };
+         }},
+    };
+    int otherSteps = 0;
+    for (const auto& callback : kCallbacks) {
+        for (const auto& failure : kFailures) {
+            SCOPED_TRACE(std::string(callback.Callback) + " callback: " + failure.Logged);
+            Calls.clear();
+            Ending.clear();
+            otherSteps = 0;
+            const auto other = Start(0, 0);
+            // Placed last, so it runs first; started first, so it is resumed first.
+            const auto wentOn = callback.Start(failure.Throw);
+            const auto otherRoutine = Timer_Coroutine::SetTimer(Count(&otherSteps, 10));
+            Step(3);
+            EXPECT_THAT(TakeErrors(), ElementsAre(failure.Logged));
+            EXPECT_TRUE(wentOn());
+            EXPECT_EQ(Calls.size(), 3U);
+            EXPECT_EQ(otherSteps, 4);
+            other->StopTimer();
+            otherRoutine->StopTimer();
+        }
+    }
 }
 
 TEST_F(RoutineTimers, ABatchStartsOneAFrameUpToItsBoundAndEachFinishStartsTheNext) {
