@@ -31,8 +31,8 @@ private:
 //
 // A software rasteriser pays dearly for every multisampled pixel. So the part of a picture that does not
 // change can be kept, smoothed, and only the parts where something moves put back into the twin, drawn over
-// and smoothed again. Two pictures are kept for that: the solid things with their depth, which is what
-// moving things are drawn over, and the whole still picture, with what is blended over the solid things.
+// and smoothed again. Two pictures are kept for that: the solid things of the ground with their depth, over
+// which the rest is drawn again there, and the whole still picture.
 class GlSurface {
 public:
     GlSurface(int width, int height);
