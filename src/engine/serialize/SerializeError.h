@@ -10,12 +10,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// How many steps a walk may take down from its root, and how many braces a text may have open. A walk steps
-// into each member of a record and into each element, key or value that is not a scalar, so a record held
-// in a list of another record lies two steps below it: records that hold their children in lists may be
-// 128 deep. Beyond that lie only hostile data and records that contain themselves, which would exhaust the
-// stack.
+// How many steps a walk may take down from its root. A walk steps into each member of a record and into
+// each element, key or value that is not a scalar, so a record held in a list of another record lies two
+// steps below it: records that hold their children in lists may be 128 deep. Beyond that lie only hostile
+// data and records that contain themselves, which would exhaust the stack.
 inline constexpr int kDeepestNesting = 256;
+
+// How many braces a text may have open. A value that stands a number of steps below the root lies inside
+// one brace more than that number, its own brace included, and a text in a list at the deepest place
+// inside two more: so every walk fits, and the writer refuses only texts whose values hold deeper braces.
+inline constexpr int kDeepestBraces = kDeepestNesting + 2;
 
 // How many elements that store nothing (numbers of a kind the formats leave out, records without stored
 // members) one walk may write or read. They take no data, so without a bound a few bytes could make a

@@ -49,10 +49,23 @@ struct Box {
     T value{};
 
     static void Describe(TypeBuilder<Box>& type) { type.Field("value", &Box::value); }
+    auto operator<=>(const Box&) const = default;
 };
 
 struct Empty {
     bool operator<(const Empty&) const { return false; }
+};
+
+// Records that hold their children in lists, with a value beside each.
+template <class Bottom>
+struct Nest {
+    std::vector<Nest> kids;
+    Bottom bottom{};
+
+    static void Describe(TypeBuilder<Nest>& type) {
+        type.Field("kids", &Nest::kids).Field("bottom", &Nest::bottom);
+    }
+    bool operator==(const Nest&) const = default;
 };
 
 struct Chain {
@@ -134,6 +147,33 @@ Tree TreeOfDepth(int depth) {
     Tree* last = &root;
     for (int i = 1; i < depth; ++i) last = &last->branches.emplace_back();
     return root;
+}
+
+// A chain of nests of that many levels, the last of which holds the bottom value.
+template <class Bottom>
+Nest<Bottom> NestOfDepth(int levels, Bottom bottom) {
+    Nest<Bottom> root;
+    Nest<Bottom>* last = &root;
+    for (int i = 1; i < levels; ++i) last = &last->kids.emplace_back();
+    last->bottom = std::move(bottom);
+    return root;
+}
+
+// One step deeper stands the same value in a box, whose bytes are the same and whose text adds the box's
+// name and braces.
+template <class T>
+void ExpectToCopyButNotOneStepDeeper(const T& deepest) {
+    const std::string text = StringSerialize::Serialize(deepest);
+    const BytesPack pack = BytesSerialize::Serialize(deepest);
+    const Bytes bytes(pack.Data().begin(), pack.Data().end());
+    EXPECT_EQ(Read<T>(text), deepest);
+    EXPECT_EQ(Read<T>(bytes), deepest);
+
+    const Box<T> deeper{deepest};
+    EXPECT_THROW(StringSerialize::Serialize(deeper), SerializeError);
+    EXPECT_THROW(BytesSerialize::Serialize(deeper), SerializeError);
+    EXPECT_THROW(Read<Box<T>>("{value=" + text + "}"), SerializeError);
+    EXPECT_THROW(Read<Box<T>>(bytes), SerializeError);
 }
 
 TEST_F(TypeWalk, ReadingIntoARecordReplacesAllButItsTransientMembers) {
@@ -244,6 +284,24 @@ TEST_F(TypeWalk, RecordsThatHoldTheirChildrenInListsNest128Deep) {
     }
 }
 
+TEST_F(TypeWalk, EveryWalkThatFitsCopiesThroughBothFormatsWhateverLiesAtTheBottom) {
+    // The deepest places lie 256 steps below the root: the member of a record, the texts of a list, or a
+    // text; in braces, 256, 258 and 257 deep.
+    {
+        SCOPED_TRACE("a record");
+        ExpectToCopyButNotOneStepDeeper(NestOfDepth(128, Leaf{3}));
+    }
+    {
+        SCOPED_TRACE("a list");
+        using Texts = std::vector<std::string>;
+        ExpectToCopyButNotOneStepDeeper(Box<Nest<Texts>>{NestOfDepth(128, Texts{"a", "b"})});
+    }
+    {
+        SCOPED_TRACE("a text");
+        ExpectToCopyButNotOneStepDeeper(Box<Nest<std::string>>{NestOfDepth(128, std::string("a"))});
+    }
+}
+
 TEST_F(TypeWalk, ThreadsShareOneConverter) {
     ASSERT_FALSE(SerializeConverter::ThrowException()) << "makes the converter on the main thread";
     std::vector<std::jthread> threads;
@@ -321,6 +379,20 @@ TEST_F(TextFormat, AValueThatDoesNotConvertIsLoggedAndReadAsZero) {
 
     SerializeConverter::SetThrowException(true);
     EXPECT_THROW(Read<Leaf>("{v=x}"), SerializeError);
+}
+
+TEST_F(TextFormat, TheWriterRefusesTextValuesWithBracesDeeperThanItsReaderTakes) {
+    // Around the value lie the root's braces and its own.
+    for (const int inner : {kDeepestBraces - 2, kDeepestBraces - 1}) {
+        SCOPED_TRACE(inner);
+        const Box<std::string> box{std::string(inner, '{') + std::string(inner, '}')};
+        if (inner == kDeepestBraces - 2) {
+            EXPECT_EQ(Read<Box<std::string>>(StringSerialize::Serialize(box)), box);
+        } else {
+            EXPECT_THROW(StringSerialize::Serialize(box), SerializeError);
+            EXPECT_THROW(Read<Box<std::string>>("{value={" + box.value + "}}"), SerializeError);
+        }
+    }
 }
 
 TEST_F(TextFormat, BrokenStructureFails) {

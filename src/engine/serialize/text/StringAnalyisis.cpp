@@ -17,6 +17,15 @@ std::string NextPosition(const StringPatch& container) {
 
 }  // namespace
 
+bool StringAnalyisis::IsNestedTooDeeply(std::string_view value) {
+    int depth = 0;
+    for (const char c : value) {
+        if (c == '{' && ++depth > kDeepestBraces) return true;
+        if (c == '}') --depth;
+    }
+    return false;
+}
+
 StringPatch* StringPatch::GetAutoPatch(std::string_view name) {
     const auto found = isSetName ? Vluaes.find(name) : Vluaes.find(NumberText::Write(mPosIndex++));
     return found == Vluaes.end() ? nullptr : found->second;
@@ -63,7 +72,7 @@ StringPatch* StringAnalyisis::Analyisis() {
         if (mValue[i] != '{' && mValue[i] != '}') continue;
         if (!current) throw SerializeError("A brace follows the end of the text's root");
         if (mValue[i] == '{') {
-            if (++depth > kDeepestNesting) throw SerializeError("The text is nested too deeply");
+            if (++depth > kDeepestBraces) throw SerializeError("The text is nested too deeply");
             current = &Open(*current, from, i);
         } else {
             --depth;

@@ -38,6 +38,8 @@ public:
     // Parses the text and puts the cursor on the root; nothing is enciphered. Throws `SerializeError` for
     // a brace after the root was closed, and for braces nested too deeply.
     void Encrypt(std::string_view value);
+    // Whether parsing the text would find its braces nested too deeply.
+    static bool IsNestedTooDeeply(std::string_view value);
     void Reset();
 
     // The index that stands in for an empty name. Returns that empty name.

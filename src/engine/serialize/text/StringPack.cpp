@@ -19,6 +19,9 @@ void StringPack::StartSerialize() {
 
 void StringPack::EndSerialize() {
     removeEnd();
+    // The walk goes no deeper than the reader takes, but a text value may hold braces of its own.
+    if (StringAnalyisis::IsNestedTooDeeply(mBuildBuff))
+        throw SerializeError("The text would be nested too deeply to read back");
     mValue = std::exchange(mBuildBuff, {});
 }
 
