@@ -1,6 +1,7 @@
 #include "engine/serialize/BaseConverter.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/serialize/FieldAciton.h"
 #include "engine/serialize/SerializeError.h"
@@ -29,18 +30,47 @@ bool HoldsHandles(const TypeInfo& type) {
     return type.Element && HoldsHandles(type.Element());
 }
 
-// A record whose members all store nothing, as numbers of the kinds that the formats leave out do. A record
-// that contains itself cannot be stored at all, and counts as storing something.
-bool StoresNothing(const FFieldInfo& node, std::vector<const FFieldInfo*>& open) {
-    if (node.FType != F_Class) return false;
-    const FFieldInfo& description = *node.GenericType1;
-    if (std::ranges::find(open, &description) != open.end()) return false;
-    open.push_back(&description);
-    const bool isEmpty = std::ranges::all_of(
-        description.Childs, [&](const FFieldInfo& child) { return StoresNothing(child, open); });
-    open.pop_back();
-    return isEmpty;
-}
+// What one value of a place costs to make and walk when it stores nothing (a number of a kind that the
+// formats leave out, or a record of such members): its bytes, those of its members, and a step for each.
+// None for a value that stores something. A record that contains itself cannot be stored at all, and
+// counts as storing something. Costs stop growing past any that a walk may take, and each record type is
+// weighed once, so that records of records cost no time to weigh however large they are.
+class CostOfEmpty {
+public:
+    std::optional<std::size_t> Of(const FFieldInfo& node) {
+        if (node.FType != F_Class) return std::nullopt;
+        const FFieldInfo& description = *node.GenericType1;
+        const std::optional<std::size_t> members = OfMembers(description);
+        if (!members) return std::nullopt;
+        // A record that may be absent is made beside the pointer that holds it.
+        const std::size_t pointee = node.ClassType == description.ClassType ? 0 : description.ClassType->Size;
+        return Capped(kEmptyValueCost + node.ClassType->Size + pointee + *members);
+    }
+
+private:
+    static constexpr std::size_t kPastAnyWalk = kMostEmptyCost + 1;
+
+    static std::size_t Capped(std::size_t cost) { return std::min(cost, kPastAnyWalk); }
+
+    std::optional<std::size_t> OfMembers(const FFieldInfo& description) {
+        const auto [entry, isNew] = m_weighed.try_emplace(&description);
+        if (!isNew) return entry->second;
+        // Unweighed until its members are: a record that reaches itself finds it so.
+        std::optional<std::size_t> total = 0;
+        for (const FFieldInfo& child : description.Childs) {
+            const std::optional<std::size_t> cost = Of(child);
+            if (!cost) {
+                total.reset();
+                break;
+            }
+            total = Capped(*total + *cost);
+        }
+        m_weighed[&description] = total;
+        return total;
+    }
+
+    std::unordered_map<const FFieldInfo*, std::optional<std::size_t>> m_weighed;
+};
 
 std::shared_ptr<void> PopScalar(std::string_view name, const FFieldInfo& node, SerializeTool& tool) {
     std::shared_ptr<void> value = NewValue(*node.ClassType);
@@ -56,12 +86,13 @@ BaseConverter::Place BaseConverter::Place::Enter(std::string_view name, const FF
 }
 
 void BaseConverter::Place::CountElements(int count) const {
-    std::vector<const FFieldInfo*> open;
-    if (count <= 0 || !StoresNothing(*Node.GenericType1, open)) return;
-    if (count > kMostEmptyElements - Whole.EmptyElements)
+    if (count <= 0) return;
+    const std::optional<std::size_t> each = CostOfEmpty().Of(*Node.GenericType1);
+    if (!each) return;
+    if (static_cast<std::size_t>(count) > (kMostEmptyCost - Whole.EmptyCost) / *each)
         throw SerializeError(Node.ClassType->Name +
                              " holds more elements that store nothing than a walk may");
-    Whole.EmptyElements += count;
+    Whole.EmptyCost += count * *each;
 }
 
 void BaseConverter::Serialize(const TypeInfo& type, const void* ob, SerializeTool& tool) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <string_view>
@@ -34,7 +35,8 @@ public:
 protected:
     // What one whole walk keeps count of.
     struct Walk {
-        int EmptyElements = 0;
+        // What its elements that store nothing cost.
+        std::size_t EmptyCost = 0;
     };
 
     // Where the walk stands.
@@ -46,8 +48,8 @@ protected:
 
         // Throws past the deepest nesting.
         Place Enter(std::string_view name, const FFieldInfo& node) const;
-        // Counts the elements of a list or array at this place if they store nothing, and throws once the
-        // walk has more of them than it may.
+        // Charges the walk with the elements of a list or array at this place if they store nothing, and
+        // throws once they cost more than it may.
         void CountElements(int count) const;
     };
 

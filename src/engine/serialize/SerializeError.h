@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 
 namespace Kesmer {
@@ -21,9 +22,11 @@ inline constexpr int kDeepestNesting = 256;
 // inside two more: so every walk fits, and the writer refuses only texts whose values hold deeper braces.
 inline constexpr int kDeepestBraces = kDeepestNesting + 2;
 
-// How many elements that store nothing (numbers of a kind the formats leave out, records without stored
-// members) one walk may write or read. They take no data, so without a bound a few bytes could make a
-// reader build any number of them.
-inline constexpr int kMostEmptyElements = 1 << 20;
+// What the elements that store nothing (numbers of a kind the formats leave out, records without stored
+// members) may cost one walk, in bytes, summed over all its lists. They take no data, so without a bound
+// a few bytes could make a reader build any number of them. An element costs its bytes and
+// `kEmptyValueCost` for itself and for each of its members, which are made and walked one by one.
+inline constexpr std::size_t kMostEmptyCost = std::size_t{4} << 20;
+inline constexpr std::size_t kEmptyValueCost = 64;
 
 }  // namespace Kesmer

@@ -1,3 +1,4 @@
+#include <array>
 #include <map>
 #include <thread>
 
@@ -55,6 +56,26 @@ struct Box {
 struct Empty {
     bool operator<(const Empty&) const { return false; }
 };
+
+// 512 bytes that store nothing.
+struct Blank {
+    std::array<double, 64> numbers{};
+
+    static void Describe(TypeBuilder<Blank>& type) { type.Field("numbers", &Blank::numbers); }
+};
+
+// Records within records that store nothing, `N` deep.
+template <int N>
+struct Layers {
+    Layers<N - 1> inner;
+    Blank blank;
+
+    static void Describe(TypeBuilder<Layers>& type) {
+        type.Field("inner", &Layers::inner).Field("blank", &Layers::blank);
+    }
+};
+template <>
+struct Layers<0> {};
 
 // Records that hold their children in lists, with a value beside each.
 template <class Bottom>
@@ -157,6 +178,13 @@ Nest<Bottom> NestOfDepth(int levels, Bottom bottom) {
     for (int i = 1; i < levels; ++i) last = &last->kids.emplace_back();
     last->bottom = std::move(bottom);
     return root;
+}
+
+// A 32-bit count as the binary format stores it.
+Bytes CountOf(std::size_t count) {
+    Bytes bytes;
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(count >> (8 * i)));
+    return bytes;
 }
 
 // One step deeper stands the same value in a box, whose bytes are the same and whose text adds the box's
@@ -498,20 +526,69 @@ TEST_F(BinaryFormat, ElementsThatStoreNothingAreWrittenAsTheirCountAndComeBack) 
 
     const auto lists = Copied(std::vector<std::vector<double>>{{1}, {}, {2, 3}});
     EXPECT_THAT(lists, ElementsAre(std::vector<double>(1), IsEmpty(), std::vector<double>(2)));
-    EXPECT_EQ(Copied(std::vector<double>(kMostEmptyElements)).size(), std::size_t{kMostEmptyElements});
 }
 
-TEST_F(BinaryFormat, AWalkWritesAndReadsABoundedNumberOfElementsThatStoreNothing) {
-    const std::vector<double> tooMany(kMostEmptyElements + 1);
+// A walk may make as many elements that store nothing as fit its budget, and not one more, whether it
+// writes or reads them, in one list or in several.
+template <class E>
+void ExpectAWalkToTakeWhatFitsItsBudget(std::size_t each) {
+    const std::size_t most = kMostEmptyCost / each;
+    EXPECT_EQ(Copied(std::vector<E>(most)).size(), most);
+    EXPECT_EQ(Read<std::vector<E>>(CountOf(most)).size(), most);
+    EXPECT_THROW(BytesSerialize::Serialize(std::vector<E>(most + 1)), SerializeError);
+    EXPECT_THROW(StringSerialize::Serialize(std::vector<E>(most + 1)), SerializeError);
+    EXPECT_THROW(Read<std::vector<E>>(CountOf(most + 1)), SerializeError);
+    std::string text = StringSerialize::Serialize(std::vector<E>(most));
+    EXPECT_EQ(Read<std::vector<E>>(text).size(), most);
+    text.insert(text.size() - 1, "," + StringSerialize::Serialize(E()));
+    EXPECT_THROW(Read<std::vector<E>>(text), SerializeError);
+
+    using Lists = std::vector<std::vector<E>>;
+    const std::size_t half = most / 2;
+    const Lists fits{std::vector<E>(half), std::vector<E>(most - half)};
+    EXPECT_EQ(Copied(fits).at(1).size(), most - half);
+    const Lists tooMany{std::vector<E>(half), std::vector<E>(most - half + 1)};
     EXPECT_THROW(BytesSerialize::Serialize(tooMany), SerializeError);
     EXPECT_THROW(StringSerialize::Serialize(tooMany), SerializeError);
-    EXPECT_THROW(Read<std::vector<Box<double>>>(Bytes{0xFF, 0xFF, 0xFF, 0x7F}), SerializeError);
+    Bytes twoLists = CountOf(2);
+    for (const std::size_t count : {half, most - half + 1}) {
+        const Bytes head = CountOf(count);
+        twoLists.insert(twoLists.end(), head.begin(), head.end());
+    }
+    EXPECT_THROW(Read<Lists>(twoLists), SerializeError);
+}
 
-    // The bound holds for the whole walk, so that lists in a list cannot multiply it.
-    const std::vector<std::vector<double>> halves(2, std::vector<double>(kMostEmptyElements / 2 + 1));
-    EXPECT_THROW(BytesSerialize::Serialize(halves), SerializeError);
-    EXPECT_THROW(Read<std::vector<std::vector<double>>>(Bytes{2, 0, 0, 0, 1, 0, 8, 0, 1, 0, 8, 0}),
-                 SerializeError);
+TEST_F(BinaryFormat, ElementsThatStoreNothingAreBoundedByWhatTheyCost) {
+    // An element costs its bytes and a step, and so does each of its members.
+    {
+        SCOPED_TRACE("numbers");
+        ExpectAWalkToTakeWhatFitsItsBudget<double>(kEmptyValueCost + sizeof(double));
+    }
+    {
+        SCOPED_TRACE("records of numbers");
+        ExpectAWalkToTakeWhatFitsItsBudget<Box<double>>(2 * kEmptyValueCost + sizeof(Box<double>) +
+                                                        sizeof(double));
+    }
+    {
+        SCOPED_TRACE("large records");
+        ExpectAWalkToTakeWhatFitsItsBudget<Blank>(2 * kEmptyValueCost + 2 * sizeof(Blank));
+    }
+    {
+        SCOPED_TRACE("absent records");
+        using Absent = std::shared_ptr<Blank>;
+        ExpectAWalkToTakeWhatFitsItsBudget<Box<Absent>>(3 * kEmptyValueCost + sizeof(Box<Absent>) +
+                                                        sizeof(Absent) + 2 * sizeof(Blank));
+    }
+}
+
+TEST_F(BinaryFormat, AFewBytesCannotMakeTheReaderBuildMuch) {
+    const Bytes aMillion = CountOf(1 << 20);
+    const Bytes theMost = {0xFF, 0xFF, 0xFF, 0x7F};
+    EXPECT_THROW(Read<std::vector<Blank>>(aMillion), SerializeError);
+    EXPECT_THROW(Read<std::vector<Layers<32>>>(aMillion), SerializeError);
+    EXPECT_THROW(Read<std::vector<Box<double>>>(theMost), SerializeError);
+    EXPECT_THROW(Read<std::vector<std::vector<double>>>(theMost), SerializeError)
+        << "lists store their counts, and stop where the data does";
 }
 
 }  // namespace

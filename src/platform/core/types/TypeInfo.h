@@ -68,6 +68,8 @@ struct TypeInfo {
     std::string Name;
     std::string FullName;
     const std::type_info* Id = nullptr;
+    // The bytes of one instance, not counting what it owns elsewhere.
+    std::size_t Size = 0;
 
     // A value-initialised instance; null for a type without a default constructor.
     std::shared_ptr<void> (*Create)() = nullptr;

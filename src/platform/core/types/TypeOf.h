@@ -238,6 +238,7 @@ void DescribeReference(TypeInfo& type) {
 template <class T>
 TypeInfo BuildType() {
     TypeInfo type = BlankType(typeid(T));
+    type.Size = sizeof(T);
     if constexpr (std::is_default_constructible_v<T>) {
         type.Create = []() -> std::shared_ptr<void> { return std::make_shared<T>(); };
     }
