@@ -155,7 +155,11 @@ void BaseConverter::_SerializeArray(const Place& place, const void* list, Serial
 
 void BaseConverter::_SerializeDic(const Place& place, const void* dic, SerializeTool& tool) {
     const FFieldInfo& node = place.Node;
-    tool.PushArrayHead(static_cast<int>(2 * node.ClassType->Count(dic)));
+    const std::size_t count = node.ClassType->Count(dic);
+    // Such keys all read back as one and the same, which a dictionary cannot hold twice.
+    if (count > 1 && CostOfEmpty().Of(*node.GenericType1))
+        throw SerializeError(node.ClassType->Name + " has more than one key, and its keys store nothing");
+    tool.PushArrayHead(static_cast<int>(2 * count));
     int index = 0;
     node.ClassType->ForEach(dic, [&](const void* key, const void* value) {
         _Serialize(place.Enter(tool.ArrayIndexToName(index++), *node.GenericType1), key, tool);

@@ -330,6 +330,25 @@ TEST_F(TypeWalk, EveryWalkThatFitsCopiesThroughBothFormatsWhateverLiesAtTheBotto
     }
 }
 
+TEST_F(TypeWalk, ADictionaryWhoseKeysStoreNothingIsWrittenWithOneEntryAtMost) {
+    const auto refused = [](const auto& dic) {
+        EXPECT_THROW(BytesSerialize::Serialize(dic), SerializeError);
+        EXPECT_THROW(StringSerialize::Serialize(dic), SerializeError);
+    };
+    refused(std::map<double, int>{{1, 1}, {2, 2}});
+    refused(std::map<unsigned, int>{{1, 1}, {2, 2}});
+    refused(std::map<Box<double>, int>{{{1}, 1}, {{2}, 2}});
+    refused(Box<std::map<double, std::string>>{{{1, "a"}, {2, "b"}}});
+
+    // Those that read back are written: a single key comes back as zero, and values may store nothing.
+    using Keyed = std::map<double, int>;
+    const Keyed one{{1.5, 3}};
+    EXPECT_EQ(Copied(one), (Keyed{{0, 3}}));
+    EXPECT_EQ(Read<Keyed>(StringSerialize::Serialize(one)), (Keyed{{0, 3}}));
+    using Valued = std::map<int, double>;
+    EXPECT_EQ(Copied(Valued{{1, 1.5}, {2, 2.5}}), (Valued{{1, 0}, {2, 0}}));
+}
+
 TEST_F(TypeWalk, ThreadsShareOneConverter) {
     ASSERT_FALSE(SerializeConverter::ThrowException()) << "makes the converter on the main thread";
     std::vector<std::jthread> threads;
