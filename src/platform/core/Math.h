@@ -66,6 +66,10 @@ struct Rect {
         const Vec2 min = glm::max(Min(), other.Min());
         return FromCorners(min, glm::max(min, glm::min(Max(), other.Max())));
     }
+    // The least rectangle that holds both.
+    Rect Around(const Rect& other) const {
+        return FromCorners(glm::min(Min(), other.Min()), glm::max(Max(), other.Max()));
+    }
     bool operator==(const Rect&) const = default;
 };
 

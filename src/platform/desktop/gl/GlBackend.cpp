@@ -522,9 +522,8 @@ private:
     // Draws the rectangles around what moves again, as they are smoothed into the picture there: a
     // multisampled square that is copied from must have been drawn afresh, or it shows an earlier picture.
     // The static solid things are put back with their depth, and the rest of the world is drawn over them in
-    // its order, within each rectangle, as what keeps still may lie anywhere. That comes to the same but at
-    // edges of static solid things that something meets, where the kept depth has one sample for each pixel.
-    // The map is most of the triangles, so it is not drawn again.
+    // its order. That comes to the same but at edges of static solid things that something meets, where the
+    // kept depth has one sample for each pixel. The map is most of the triangles, so it is not drawn again.
     void PaintMoving(const PreparedPass& prepared) {
         if (prepared.Recomposed.empty()) return;
         const RenderPass& pass = *prepared.Pass;
@@ -533,19 +532,22 @@ private:
         ApplyClip(std::nullopt);
         m_layers.PutBack(surface.KeptSolid().TextureId(), surface.KeptSolid().DepthTextureId(),
                          prepared.Recomposed, Vec2(surface.Width(), surface.Height()));
+        // Solid things cost their pixels, so they are drawn in each rectangle, with only the placements
+        // that show there. What is blended comes after them, and costs its triangles more than its pixels:
+        // the map's is large. It is drawn once, as what it draws beyond the rectangles is never copied.
         const auto [staticSolid, staticTranslucent] = SplitSolid(pass.StaticMeshes);
         const auto [solid, translucent] = SplitSolid(pass.Meshes);
         m_culling = &prepared.Where;
         for (const Rect& part : prepared.Recomposed) {
             m_within = part;
-            for (const auto batches : {solid, staticTranslucent, translucent})
-                DrawMeshes(batches, pass.ViewProjection);
-            DrawTriangles(pass.StaticSprites, pass.ViewProjection, true);
+            DrawMeshes(solid, pass.ViewProjection);
         }
         m_culling = nullptr;
         m_within.reset();
         ApplyClip(std::nullopt);
-        // The world's sprites all move, and so show only within the rectangles, over everything else.
+        DrawMeshes(staticTranslucent, pass.ViewProjection);
+        DrawMeshes(translucent, pass.ViewProjection);
+        DrawTriangles(pass.StaticSprites, pass.ViewProjection, true);
         DrawTriangles(pass.Sprites, pass.ViewProjection, true);
         surface.Resolve(prepared.Recomposed);
     }

@@ -234,9 +234,6 @@ void TileMask::Add(const TileMask& other) {
 
 std::vector<Rect> TileMask::Bounds(std::size_t most) const {
     std::vector<Rect> bounds = Rectangles();
-    const auto around = [](const Rect& a, const Rect& b) {
-        return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
-    };
     const auto area = [](const Rect& rect) { return static_cast<double>(rect.width) * rect.height; };
     const auto overlap = [](const Rect& a, const Rect& b) {
         const Rect both = a.Intersection(b);
@@ -245,7 +242,7 @@ std::vector<Rect> TileMask::Bounds(std::size_t most) const {
     // Joins two, and then whatever the joined one comes to overlap, so that none overlap.
     const auto join = [&](std::size_t into, std::size_t from) {
         while (true) {
-            bounds[into] = around(bounds[into], bounds[from]);
+            bounds[into] = bounds[into].Around(bounds[from]);
             bounds.erase(bounds.begin() + static_cast<std::ptrdiff_t>(from));
             if (from < into) --into;
             const auto next = std::ranges::find_if(bounds, [&](const Rect& other) {
@@ -260,7 +257,7 @@ std::vector<Rect> TileMask::Bounds(std::size_t most) const {
         double leastAdded = std::numeric_limits<double>::max();
         for (std::size_t a = 0; a < bounds.size(); ++a) {
             for (std::size_t b = a + 1; b < bounds.size(); ++b) {
-                const double added = area(around(bounds[a], bounds[b])) - area(bounds[a]) - area(bounds[b]);
+                const double added = area(bounds[a].Around(bounds[b])) - area(bounds[a]) - area(bounds[b]);
                 if (added < leastAdded) leastAdded = added, best = {a, b};
             }
         }
