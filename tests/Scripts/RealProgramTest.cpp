@@ -219,8 +219,13 @@ protected:
     // Starts the game and quits it, which makes it save. Returns the exit code.
     int StartAndQuit(const std::string& fault) const {
         ChildProcess game(GameWith(fault));
-        EXPECT_TRUE(game.AwaitErrorOutput("Video service start")) << game.ErrorOutput();
-        const int exitCode = game.Terminate();
+        // A new day is saved in the first frames, so on a slow machine the fault can kill the game before it
+        // says that it has started.
+        const bool started = game.AwaitErrorOutput("Video service start");
+        const int exitCode = started ? game.Terminate() : game.Wait();
+        if (!started) {
+            EXPECT_EQ(exitCode, 128 + SIGKILL) << game.ErrorOutput();
+        }
         EXPECT_THAT(game.ErrorOutput(), Not(testing::ContainsRegex(R"(\[(error|warning)\])")));
         return exitCode;
     }
