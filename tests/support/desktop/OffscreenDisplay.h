@@ -56,8 +56,6 @@ public:
     // Draws the scene as it stands, without stepping a frame.
     Screenshot Capture() const;
     Screenshot LastPicture() const { return Screenshot(m_window.ReadPixels()); }
-    // How the pictures from now on are drawn. Whatever was kept from the last one is forgotten.
-    void SetDrawing(platform::GlBackend::Drawing drawing) const { m_window.Backend().SetDrawing(drawing); }
     platform::GlBackend& Backend() const { return m_window.Backend(); }
 
 private:

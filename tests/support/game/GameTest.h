@@ -67,7 +67,6 @@ protected:
 
     Screenshot Capture() const { return m_display.value().Capture(); }
     Screenshot LastPicture() const { return m_display.value().LastPicture(); }
-    void SetDrawing(platform::GlBackend::Drawing drawing) const { m_display.value().SetDrawing(drawing); }
     // From now on every frame is drawn, and every `every`th picture held against the same drawn whole, until
     // the game is relaunched. Needs `UseDisplay`.
     PictureWatch& WatchPictures(std::string name, int every = 1) {
