@@ -1,4 +1,5 @@
 #include <climits>
+#include <functional>
 
 #include <gmock/gmock.h>
 
@@ -6,6 +7,7 @@
 #include "Scripts/Data/Data.h"
 #include "Scripts/SmallGame/Display/Manager.h"
 #include "platform/core/Time.h"
+#include "platform/render/PlayOnScreen.h"
 #include "platform/scene/Frame.h"
 #include "support/game/GameTest.h"
 
@@ -100,6 +102,32 @@ TEST_F(GameFlow, SettingsOpenedInABattleStayAboveTheMenuThatFollows) {
     EXPECT_FALSE(IsReachable("F_StartBtn"));
     Press("SettingPanel/F_CloseBtn");
     EXPECT_TRUE(IsReachable("F_StartBtn"));
+}
+
+// Every picture of play is shown to a player who only watches, and a menu left alone may be shown with fewer.
+TEST_F(GameFlow, PlayIsOnScreenWhileTheBattleRunsAndAsItsResultPopsIn) {
+    UseLevels({Odds::Easy, Odds::Hopeless});
+    EnterMenu();
+    // The share of the frames in which play was on screen, over that many seconds or until the condition.
+    const auto shareOfPlay = [](
+                                 double seconds, const std::function<bool()>& until = [] { return false; }) {
+        int frames = 0;
+        int noted = 0;
+        for (double time = 0; time < seconds && !until(); time += kFrame) {
+            Step();
+            ++frames;
+            noted += platform::PlayOnScreen::InThisFrame();
+        }
+        return static_cast<double>(noted) / frames;
+    };
+    EXPECT_EQ(shareOfPlay(2), 0);
+    Press("F_StartBtn");
+    EXPECT_EQ(shareOfPlay(600, [] { return Client::Instance()->IsOver; }), 1);
+    shareOfPlay(2, [] { return IsShown("F_Faild"); });
+    ASSERT_TRUE(IsShown("F_Faild"));
+    EXPECT_EQ(shareOfPlay(0.1), 1);
+    StepSeconds(0.5);
+    EXPECT_EQ(shareOfPlay(2), 0);
 }
 
 struct Damage {

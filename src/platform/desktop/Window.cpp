@@ -172,6 +172,14 @@ void Window::HandleWindowEvent(int event) {
             m_isMinimized = event == SDL_WINDOWEVENT_MINIMIZED;
             m_backend->ForgetShown();
             return Frame::SetPaused(m_isMinimized);
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_SHOWN:
+            m_isHidden = event == SDL_WINDOWEVENT_HIDDEN;
+            return m_backend->ForgetShown();
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            m_hasFocus = event == SDL_WINDOWEVENT_FOCUS_GAINED;
+            return;
         case SDL_WINDOWEVENT_EXPOSED:
             // A picture that was not changed is not shown again, unless the window lost it.
             return m_backend->ForgetShown();

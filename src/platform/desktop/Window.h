@@ -28,6 +28,9 @@ public:
     // False when nothing at all has happened.
     bool PollEvents();
     bool IsMinimized() const { return m_isMinimized; }
+    bool IsHidden() const { return m_isHidden; }
+    // Until the window system says otherwise, a window has focus.
+    bool HasFocus() const { return m_hasFocus; }
 
     // Shows the picture that was drawn last, unless the window shows it already.
     void Present();
@@ -53,6 +56,8 @@ private:
     std::unique_ptr<void, void (*)(void*)> m_context;
     std::unique_ptr<GlBackend> m_backend;
     bool m_isMinimized = false;
+    bool m_isHidden = false;
+    bool m_hasFocus = true;
 };
 
 }  // namespace platform

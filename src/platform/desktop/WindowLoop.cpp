@@ -9,6 +9,7 @@
 #include "platform/desktop/IdleThrottle.h"
 #include "platform/desktop/LoopClock.h"
 #include "platform/desktop/Window.h"
+#include "platform/render/PlayOnScreen.h"
 #include "platform/render/Rendering.h"
 #include "platform/scene/Frame.h"
 
@@ -45,7 +46,9 @@ int RunWindowLoop(Window& window, Delegate<> afterFirstPicture) {
             const double elapsed = lastStep - stepBefore;
             const double processorTimeBefore = std::exchange(processorTime, clock.ProcessorSeconds());
             Frame::Step(elapsed);
-            if (throttle.ShouldDraw(elapsed, processorTime - processorTimeBefore)) {
+            const IdleThrottle::Sight sight{!window.IsHidden(), window.HasFocus(),
+                                            PlayOnScreen::InThisFrame()};
+            if (throttle.ShouldDraw(elapsed, processorTime - processorTimeBefore, sight)) {
                 Show(window);
                 std::exchange(afterFirstPicture, {})();
             }

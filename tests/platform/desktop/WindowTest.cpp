@@ -6,10 +6,15 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include "platform/core/Provider.h"
 #include "platform/desktop/IdleThrottle.h"
+#include "platform/desktop/LoopClock.h"
 #include "platform/desktop/Window.h"
 #include "platform/desktop/WindowLoop.h"
 #include "platform/input/Input.h"
+#include "platform/render/PlayOnScreen.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/render/Rendering.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Frame.h"
@@ -94,23 +99,120 @@ TEST_F(WindowTest, WithoutADisplayItRefusesToRunUnseen) {
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("No display")));
 }
 
+// A clock that the loop moves itself, at no cost in time, and a back end that counts the pictures it draws
+// and charges each to the processor.
+class SteppedClock : public LoopClock, public NullRenderBackend {
+public:
+    static constexpr double kCostOfPicture = 0.04;
+
+    double Time = 0;
+    double Processor = 0;
+    std::vector<double> PicturesAt;
+
+    double Now() override { return Time; }
+    void SleepUntil(double moment) override { Time = std::max(Time, moment); }
+    double ProcessorSeconds() override { return Processor; }
+
+    void Draw(const DrawList&) override {
+        PicturesAt.push_back(Time);
+        Processor += kCostOfPicture;
+    }
+
+    double PicturesASecond(double from, double to) const {
+        return std::count_if(PicturesAt.begin(), PicturesAt.end(),
+                             [&](double at) { return at >= from && at < to; }) /
+               (to - from);
+    }
+};
+
+// Whatever the screen shows follows play while it runs.
+class Play : public Component {
+protected:
+    void OnUpdate() override { PlayOnScreen::NoteFrame(); }
+};
+
+struct Watching {
+    const char* Name;
+    bool IsPlay;
+    bool HasPlayerTouched;
+    std::vector<Uint8> WindowEvents;
+    double PicturesASecond;
+};
+
+void PrintTo(const Watching& watching, std::ostream* out) {
+    *out << watching.Name;
+}
+
+class WatchedWindow : public WindowTest, public testing::WithParamInterface<Watching> {};
+
+// Figures taken from 21 to 26 s after the start, costly pictures, as with a software renderer.
+TEST_P(WatchedWindow, ShowsEveryPictureOfPlayAndSavesOnlyWhereNothingIsLostButMotion) {
+    const Watching& watching = GetParam();
+    constexpr double kStart = 21;
+    constexpr double kEnd = 26;
+    auto owned = std::make_unique<SteppedClock>();
+    SteppedClock& clock = *owned;
+    Provider<LoopClock>::Install(std::move(owned));
+    Window window = Open();
+    Rendering::SetBackend(&clock);
+    if (watching.IsPlay) m_witness->Object().AddComponent<Play>();
+    for (const Uint8 event : watching.WindowEvents) PushWindowEvent(event);
+    Frame::On(FramePhase::Render).Add([&] {
+        if (watching.HasPlayerTouched) Push({.motion = {.type = SDL_MOUSEMOTION, .x = 5, .y = 5}});
+        if (clock.Time >= kEnd) Frame::RequestQuit();
+    });
+    RunWindowLoop(window);
+    EXPECT_NEAR(clock.PicturesASecond(kStart, kEnd), watching.PicturesASecond, 1);
+}
+
+constexpr double kEveryPicture = 60;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WatchedWindow,
+    testing::Values(Watching{"ABattleWatchedWithoutTouching", true, false, {}, kEveryPicture},
+                    Watching{"AMenuInUse", false, true, {}, kEveryPicture},
+                    Watching{"AMenuLeftAlone", false, false, {}, IdleThrottle::kLeastPictureRate},
+                    Watching{"ABattleInAWindowWithoutFocus",
+                             true,
+                             false,
+                             {SDL_WINDOWEVENT_FOCUS_LOST},
+                             IdleThrottle::kLeastPictureRate},
+                    Watching{"ABattleInAWindowThatHasFocusAgain",
+                             true,
+                             false,
+                             {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED},
+                             kEveryPicture},
+                    Watching{"ABattleInAHiddenWindow", true, true, {SDL_WINDOWEVENT_HIDDEN}, 0},
+                    Watching{"ABattleInAWindowShownAgain",
+                             true,
+                             false,
+                             {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN},
+                             kEveryPicture}),
+    [](const testing::TestParamInfo<Watching>& info) { return info.param.Name; });
+
 TEST(IdleThrottle, OnlyCostlyPicturesAreLeftOutAndOnlyWhileThePlayerIsAway) {
     IdleThrottle throttle;
-    const auto picturesIn = [&](int seconds, double costOfEach) {
+    // Pictures a second over that many seconds, in frames of that length.
+    const auto picturesIn = [&](double seconds, double costOfEach, double frame = 1.0 / 60) {
         int pictures = 0;
         bool hasDrawn = true;
-        for (int frame = 0; frame < seconds * 60; ++frame) {
-            hasDrawn = throttle.ShouldDraw(1.0 / 60, hasDrawn ? costOfEach : 0);
+        for (double time = 0; time < seconds; time += frame) {
+            hasDrawn = throttle.ShouldDraw(frame, hasDrawn ? costOfEach : 0, {});
             pictures += hasDrawn;
         }
-        return pictures;
+        return pictures / seconds;
     };
-    EXPECT_EQ(picturesIn(19, 0.03), 19 * 60);
-    EXPECT_EQ(picturesIn(10, 0.002), 10 * 60);
-    EXPECT_NEAR(picturesIn(10, 0.03) * 0.03 / 10, IdleThrottle::kCoreShare, 0.03);
-    EXPECT_NEAR(picturesIn(10, 5), 10 / IdleThrottle::kLongestGap, 1);
+    EXPECT_NEAR(picturesIn(19, 0.03), 60, 0.1);
+    EXPECT_NEAR(picturesIn(10, 0.002), 60, 0.1);
+    // A screen refreshed a little faster than sixty times a second still shows every other frame.
+    for (const double frame : {1.0 / 60, 1.0 / 62}) {
+        for (const double costOfEach : {0.03, 5.0}) {
+            EXPECT_NEAR(picturesIn(10, costOfEach, frame), IdleThrottle::kLeastPictureRate / 60 / frame, 0.2)
+                << costOfEach << " s each, " << 1 / frame << " frames a second";
+        }
+    }
     throttle.NoteActivity();
-    EXPECT_EQ(picturesIn(1, 0.03), 60);
+    EXPECT_NEAR(picturesIn(1, 0.03), 60, 1);
 }
 
 }  // namespace

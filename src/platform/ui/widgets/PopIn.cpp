@@ -4,6 +4,7 @@
 
 #include "platform/animation/Tween.h"
 #include "platform/core/Time.h"
+#include "platform/render/PlayOnScreen.h"
 #include "platform/ui/UiRect.h"
 
 namespace platform {
@@ -20,6 +21,10 @@ void PopIn::Apply(UiState& state) const {
     const float way = Eased(Ease::OutQuad, static_cast<float>(progress));
     state.Tint.a *= way;
     state.Shown = state.Shown.ScaledAbout(UiRect::Of(Object()).Center(), std::lerp(kStartScale, 1.0f, way));
+}
+
+void PopIn::OnUpdate() {
+    if (Time::Unscaled() - m_shownAt < kSeconds) PlayOnScreen::NoteFrame();
 }
 
 void PopIn::OnEnable() {
