@@ -1,6 +1,8 @@
 #include <array>
 #include <string>
 
+#include <GLES3/gl3.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include "platform/render/Batch2D.h"
@@ -15,6 +17,18 @@
 #include "platform/scene/resources/Template.h"
 #include "support/desktop/PlainTwin.h"
 #include "support/desktop/RenderTest.h"
+
+// Copies that carry depth, counted as the back end makes them. Only keeping the ground under what moves,
+// with its depth, makes one.
+int g_depthCopies = 0;
+
+extern "C" void glBlitFramebuffer(GLint fromX0, GLint fromY0, GLint fromX1, GLint fromY1, GLint toX0,
+                                  GLint toY0, GLint toX1, GLint toY1, GLbitfield buffers, GLenum filter) {
+    static const auto blit =
+        reinterpret_cast<decltype(&glBlitFramebuffer)>(dlsym(RTLD_NEXT, "glBlitFramebuffer"));
+    if ((buffers & GL_DEPTH_BUFFER_BIT) != 0) ++g_depthCopies;
+    blit(fromX0, fromY0, fromX1, fromY1, toX0, toY0, toX1, toY1, buffers, filter);
+}
 
 namespace platform {
 namespace {
@@ -311,6 +325,32 @@ TEST_F(GlBackendTest, APictureIsGivenToTheWindowOnceUnlessItChangesOrTheWindowLo
         Capture();
         EXPECT_TRUE(Backend().PutInWindow());
         box->Object().SetPosition({50, 30, 0});
+    }
+}
+
+// A window that grows shows its old picture beside a blank until the first picture at the new size comes,
+// so that one is drawn whole, and what stands still is kept only from the next on.
+TEST_F(GlBackendTest, TheFirstPictureAtANewSizeKeepsNothing) {
+    Spawn<MeshRenderer>({50, 0, 50}, R"("Static": true, "Mesh": {"Pieces": [{"Size": [100, 100, 2],
+                                        "Color": "#808080", "Glow": true}]})");
+    const Ref<MeshRenderer> box = Box({50, 30, 0}, R"("Color": "#0000ff", "Glow": true)");
+    int frame = 0;
+    // The copies of depth that so many pictures make.
+    const auto depthCopiesIn = [&](int pictures) {
+        const int before = g_depthCopies;
+        for (int picture = 0; picture < pictures; ++picture) {
+            box->Object().SetPosition({40.0f + ++frame % 20, 30, 0});
+            Rendering::DrawFrame();
+        }
+        return g_depthCopies - before;
+    };
+    EXPECT_EQ(depthCopiesIn(1), 0) << "the first picture";
+    EXPECT_GT(depthCopiesIn(1), 0) << "the second";
+    EXPECT_EQ(depthCopiesIn(10), 0) << "as long as the ground is the same";
+    for (const Vec2Int& size : {Vec2Int(150, 120), Vec2Int(80, 90)}) {
+        Screen::SetSize(size.x, size.y);
+        EXPECT_EQ(depthCopiesIn(1), 0) << "the first picture at " << size.x << "x" << size.y;
+        EXPECT_GT(depthCopiesIn(1), 0) << "the second";
     }
 }
 

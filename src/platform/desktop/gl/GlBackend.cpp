@@ -321,7 +321,10 @@ public:
         m_targets.DropOrphans();
         const bool sameSize =
             m_screen.Surface.Width() == list.Width && m_screen.Surface.Height() == list.Height;
-        if (!sameSize) m_screen = Canvas(list.Width, list.Height);
+        if (!sameSize) {
+            m_screen = Canvas(list.Width, list.Height);
+            m_sizedAt = m_frame + 1;
+        }
         if (m_drawing == Drawing::Frugal) {
             // Most pictures of a menu are the same as the one before, and then the last one still stands.
             AddVersions(list, m_versions);
@@ -409,10 +412,10 @@ private:
         const bool hasStatic = !pass.StaticMeshes.empty() || !pass.StaticSprites.Calls.empty();
         const bool canKeep =
             !ShowsCameraPicture(pass.StaticMeshes) && !ShowsCameraPicture(pass.StaticSprites);
-        // The first picture is drawn whole: keeping takes longer the first time, and the first picture is due
-        // soon.
-        prepared.FromKept =
-            prepared.Multisampled && hasStatic && canKeep && m_drawing == Drawing::Frugal && m_frame > 1;
+        // The first picture, and the first at a new size, is drawn whole: keeping takes longer the first
+        // time, and until that picture comes the window shows nothing, or the old one beside a blank.
+        prepared.FromKept = prepared.Multisampled && hasStatic && canKeep && m_drawing == Drawing::Frugal &&
+                            m_frame > m_sizedAt;
         if (m_drawing != Drawing::Frugal) return prepared;
 
         if (prepared.FromKept) {
@@ -722,6 +725,8 @@ private:
     std::vector<MeshInstance> m_culled;
     bool m_unshown = false;  // drawn, and not yet put in the window
     std::uint64_t m_frame = 0;
+    // The frame of the first picture at the screen's size.
+    std::uint64_t m_sizedAt = 0;
     std::vector<std::uint64_t> m_versions;
 };
 
