@@ -44,6 +44,13 @@ std::size_t Allowance(std::size_t size) {
                                                                : kBuildAllowance + kBuildPerByte * size;
 }
 
+// The member of `record` that `child` stands for, if it is a record field that can be read in place.
+void* RecordFieldOf(const FFieldInfo& child, void* record) {
+    const TypeInfo& type = *child.ClassType;
+    if (child.FType != F_Class || type.Kind != TypeKind::Record || !type.Assign) return nullptr;
+    return child.IsField && !child.IsCom && child.Info ? child.Info->Address(record) : nullptr;
+}
+
 std::shared_ptr<void> PopScalar(std::string_view name, const FFieldInfo& node, SerializeTool& tool) {
     std::shared_ptr<void> value = NewValue(*node.ClassType);
     node.FunAction->_Deserialize(name, node, tool, value.get());
@@ -246,7 +253,15 @@ std::shared_ptr<void> BaseConverter::DeserializeRecord(const Place& place, Seria
 void BaseConverter::DeserializeMembers(const Place& place, SerializeTool& tool, void* record) {
     SerializeTool& inner = tool.PopComplexBegin(place.Name, place.Node);
     for (const FFieldInfo& child : place.Node.GenericType1->Childs) {
-        const std::shared_ptr<void> value = _Deserialize(place.Enter(child.Name, child), inner, nullptr);
+        const Place member = place.Enter(child.Name, child);
+        // A record member is made anew where it stands. Were it made apart and copied in, each record
+        // within records would hold one more copy of itself while those below it are read.
+        if (void* field = RecordFieldOf(child, record)) {
+            child.ClassType->Assign(field, NewValue(*child.ClassType).get());
+            _Deserialize(member, inner, field);
+            continue;
+        }
+        const std::shared_ptr<void> value = _Deserialize(member, inner, nullptr);
         if (value) child.SetValue(record, value.get());
     }
     tool.PopComplexEnd(place.Name, place.Node, inner);

@@ -72,18 +72,18 @@ struct Blank {
 using Doubles = Numbers<16384>;
 using Heavy = samples::Heavy<16384>;
 
-// Records within records that store nothing, `N` deep.
-template <int N>
+// Records within records that store nothing, `N` deep, each with a `Pad` beside the next.
+template <int N, class Pad = Blank>
 struct Layers {
-    Layers<N - 1> inner;
-    Blank blank;
+    Layers<N - 1, Pad> inner;
+    Pad blank;
 
     static void Describe(TypeBuilder<Layers>& type) {
         type.Field("inner", &Layers::inner).Field("blank", &Layers::blank);
     }
 };
-template <>
-struct Layers<0> {};
+template <class Pad>
+struct Layers<0, Pad> {};
 
 // Records that hold their children in lists, with a value beside each.
 template <class Bottom>
@@ -673,24 +673,41 @@ TEST_F(TypeWalk, NoDataMakesAReaderBuildMoreThanItsSizeAllows) {
         FloodOf<std::map<int, Box<Doubles>>>("a dictionary of records of 16,384 numbers"),
         FloodOf<std::vector<Heavy>>("a list of records that store an int and hold 16,384 numbers"),
     };
+    // Beyond what the parse of a text holds, and the spare room of a growing list. A reader that builds
+    // more is stopped a little past that, rather than let it take the machine's memory.
+    const auto bound = [](std::size_t size) { return 3 * Allowance(size); };
     for (const auto& [type, readBytes, readText, isDictionary] : floods) {
         for (const std::size_t size : {1u << 10, 100u << 10, 1u << 20}) {
             SCOPED_TRACE(testing::Message() << type << ", " << size << " bytes");
-            // Beyond what the parse of a text holds, and the spare room of a growing list.
             const Bytes bytes = FloodBytes(size, isDictionary);
-            HeldMemory bytesRead;
-            EXPECT_THROW(readBytes(bytes), SerializeError);
-            EXPECT_LE(bytesRead.Peak(), 3 * Allowance(bytes.size()));
+            {
+                HeldMemory held(2 * bound(bytes.size()));
+                EXPECT_THROW(readBytes(bytes), SerializeError);
+                EXPECT_LE(held.Peak(), bound(bytes.size()));
+            }
 
             const std::string text = FloodText(size, isDictionary);
-            HeldMemory parsed;
-            Read<Empty>(text);
-            const std::size_t parse = parsed.Peak();
-            HeldMemory textRead;
+            std::size_t parse = 0;
+            {
+                const HeldMemory parsed;
+                Read<Empty>(text);
+                parse = parsed.Peak();
+            }
+            HeldMemory held(parse + 2 * bound(text.size()));
             EXPECT_THROW(readText(text), SerializeError);
-            EXPECT_LE(textRead.Peak(), parse + 3 * Allowance(text.size()));
+            EXPECT_LE(held.Peak(), parse + bound(text.size()));
         }
     }
+
+    // Records within records, read from nothing, are each made once.
+    using Deep = Layers<100, Numbers<1024>>;
+    const auto readDeep = [&](const auto& data) {
+        HeldMemory held(2 * bound(0));
+        EXPECT_NO_THROW(std::make_unique<Deep>(Read<Deep>(data)));
+        EXPECT_LE(held.Peak(), bound(0));
+    };
+    readDeep(Bytes());
+    readDeep(std::string("{}"));
 }
 
 TEST_F(TypeWalk, AWriterRefusesWhatItsReaderWouldBuildTooMuchFor) {
