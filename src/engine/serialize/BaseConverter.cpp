@@ -1,13 +1,11 @@
 #include "engine/serialize/BaseConverter.h"
 
 #include <algorithm>
-#include <span>
 #include <string>
 #include <unordered_set>
 
 #include "engine/serialize/FieldAciton.h"
 #include "engine/serialize/SerializeError.h"
-#include "engine/serialize/binary/BytesPack.h"
 
 namespace Kesmer {
 namespace {
@@ -154,7 +152,7 @@ void BaseConverter::_SerializeArray(const Place& place, const void* list, Serial
 void BaseConverter::_SerializeDic(const Place& place, const void* dic, SerializeTool& tool) {
     const FFieldInfo& node = place.Node;
     const std::size_t count = node.ClassType->Count(dic);
-    CheckKeysStayApart(place, dic);
+    CheckKeysStayApart(place, dic, tool);
     place.ChargeEntries(static_cast<int>(2 * count));
     tool.PushArrayHead(static_cast<int>(2 * count));
     int index = 0;
@@ -164,23 +162,22 @@ void BaseConverter::_SerializeDic(const Place& place, const void* dic, Serialize
     });
 }
 
-void BaseConverter::CheckKeysStayApart(const Place& place, const void* dic) {
-    const FFieldInfo& node = *place.Node.GenericType1;
-    // Scalars are stored whole. A key of any other kind may leave out what tells it from another (a
-    // number of a kind the formats leave out, a transient member), and two keys that are stored alike read
-    // back as one key twice, which no dictionary takes: so compare what they store.
-    if (node.FunAction || place.Node.ClassType->Count(dic) < 2) return;
+void BaseConverter::CheckKeysStayApart(const Place& place, const void* dic, const SerializeTool& tool) {
+    const FFieldInfo& key = *place.Node.GenericType1;
+    const TypeInfo& type = *place.Node.ClassType;
+    // Texts and whole numbers are stored whole. Any other key may leave out what tells it from another (a
+    // float its last digits in a text, a record a member that is not stored), and two keys that are stored
+    // alike read back as one key twice, which no dictionary takes: so compare what they store.
+    if ((key.FunAction && key.FType != F_Float) || type.Count(dic) < 2) return;
     std::unordered_set<std::string> stored;
-    BytesPack pack;
     Walk walk;
-    place.Node.ClassType->ForEach(dic, [&](const void* key, const void*) {
-        pack.CreateBytes(0);
-        _Serialize({{}, node, walk, place.Depth + 1}, key, pack);
-        const std::span<const std::uint8_t> bytes = pack.Data();
-        if (!stored.emplace(bytes.begin(), bytes.end()).second)
-            throw SerializeError(
-                place.Node.ClassType->Name +
-                " has keys that differ only in what is not stored, and would read back as one");
+    type.ForEach(dic, [&](const void* value, const void*) {
+        std::string form = tool.StoredForm([&](SerializeTool& apart) {
+            _Serialize({{}, key, walk, place.Depth + 1}, value, apart);
+        });
+        if (!stored.insert(std::move(form)).second)
+            throw SerializeError(type.Name +
+                                 " has two keys that are stored alike, and would read back as one");
     });
 }
 

@@ -82,8 +82,8 @@ private:
     std::shared_ptr<void> DeserializeItem(const Place& place, const FFieldInfo& node, int index,
                                           SerializeTool& tool);
     const FFieldInfo& AnalyzePart(const platform::TypeInfo& type, FFieldInfo& owner);
-    // Throws if two keys of the dictionary at the place would be stored alike.
-    void CheckKeysStayApart(const Place& place, const void* dic);
+    // Throws if two keys of the dictionary at the place would be stored alike by the tool's format.
+    void CheckKeysStayApart(const Place& place, const void* dic, const SerializeTool& tool);
 
     // Building a class description analyses its members, which takes the lock again.
     std::recursive_mutex m_lock;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,9 @@ public:
     // allowance alone.
     virtual std::size_t WrittenSize() const { return 0; }
     virtual std::size_t ReadableSize() const { return 0; }
+    // What `write` stores when it writes into a fresh tool of this kind, so that values that are stored
+    // alike can be told.
+    virtual std::string StoredForm(const std::function<void(SerializeTool&)>& write) const = 0;
     // The element count of a list or array; twice the entry count of a dictionary.
     virtual void PushArrayHead(int len) = 0;
     virtual void PushBool(std::string_view name, bool value) = 0;

@@ -368,6 +368,18 @@ TEST_F(TypeWalk, ADictionaryIsWrittenOnlyIfItsKeysAreStoredApart) {
     EXPECT_EQ(Read<ByWeight>(StringSerialize::Serialize(apart)), idsOnly);
     using ByList = std::map<std::vector<double>, int>;
     EXPECT_EQ(Copied(ByList{{{1}, 1}, {{1, 2}, 2}}), (ByList{{{0}, 1}, {{0, 0}, 2}}));
+
+    // A text keeps seven digits of a float, the bytes all of it.
+    const auto asOneInText = ThrowsMessage<SerializeError>(HasSubstr("would read back as one"));
+    using ByFloat = std::map<float, int>;
+    const ByFloat close{{1.0000001f, 1}, {1.0000002f, 2}};
+    EXPECT_EQ(Copied(close), close);
+    EXPECT_THAT([&] { StringSerialize::Serialize(close); }, asOneInText);
+    const std::map<Box<float>, int> closeBoxes{{{1.0000001f}, 1}, {{1.0000002f}, 2}};
+    EXPECT_EQ(Copied(closeBoxes), closeBoxes);
+    EXPECT_THAT([&] { StringSerialize::Serialize(closeBoxes); }, asOneInText);
+    const ByFloat apartInText{{1.5f, 1}, {2.5f, 2}};
+    EXPECT_EQ(Read<ByFloat>(StringSerialize::Serialize(apartInText)), apartInText);
 }
 
 TEST_F(TypeWalk, ThreadsShareOneConverter) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,6 +40,7 @@ public:
     void StartSerialize() override;
     std::size_t WrittenSize() const override { return _streamLen; }
     std::size_t ReadableSize() const override { return Remaining(); }
+    std::string StoredForm(const std::function<void(SerializeTool&)>& write) const override;
     void PushArrayHead(int len) override { PushInt({}, len); }
     void PushBool(std::string_view name, bool value) override { PushByte(name, value ? 1 : 0); }
     void PushByte(std::string_view name, std::uint8_t value) override;

@@ -41,6 +41,14 @@ std::size_t StringPack::ReadableSize() const {
     return WithoutSpaces(mValue);
 }
 
+std::string StringPack::StoredForm(const std::function<void(SerializeTool&)>& write) const {
+    StringPack pack;
+    pack.StartSerialize();
+    write(pack);
+    pack.EndSerialize();
+    return pack.mValue;
+}
+
 void StringPack::PushBool(std::string_view name, bool value) {
     SetFormat(name, NumberText::Write(value));
 }

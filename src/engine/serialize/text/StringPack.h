@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,7 @@ public:
     // Spaces do not count, since some readers drop them.
     std::size_t WrittenSize() const override { return mWrittenSize; }
     std::size_t ReadableSize() const override;
+    std::string StoredForm(const std::function<void(SerializeTool&)>& write) const override;
     void PushArrayHead(int) override {}
     void PushBool(std::string_view name, bool value) override;
     void PushByte(std::string_view name, std::uint8_t value) override;
