@@ -720,6 +720,21 @@ TEST_F(TypeWalk, NoDataMakesAReaderBuildMoreThanItsSizeAllows) {
     };
     readDeep(Bytes());
     readDeep(std::string("{}"));
+
+    // Records that a text leaves out are entered as empty ones, which last only while the walk is inside:
+    // here 64 for each element, each far larger than the step it is charged.
+    using Thin = Layers<32, Empty>;
+    const std::size_t count = kBuildAllowance / (sizeof(Thin) + kStepCost + 64 * kStepCost);
+    const std::string empties = "{" + std::string(count, ',') + "}";
+    std::size_t parse = 0;
+    {
+        const HeldMemory parsed;
+        Read<Empty>(empties);
+        parse = parsed.Peak();
+    }
+    HeldMemory held(parse + 2 * bound(empties.size()));
+    EXPECT_EQ(Read<std::vector<Thin>>(empties).size(), count);
+    EXPECT_LE(held.Peak(), parse + bound(empties.size()));
 }
 
 TEST_F(TypeWalk, AWriterRefusesWhatItsReaderWouldBuildTooMuchFor) {
