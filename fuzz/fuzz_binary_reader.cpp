@@ -7,21 +7,29 @@
 #include "engine/serialize/BytesSerialize.h"
 #include "engine/serialize/EveryKind.h"
 
-// Any bytes either read or are a `SerializeError`, and what was read survives being stored again.
+// Any bytes either read or are a `SerializeError`, and what was read of the whole of them survives being
+// stored again.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace Kesmer;
     static const QuietRuntime runtime;
     BytesPack input;
     input.CreateReadBytes({data, data + size}, 0);
-    samples::EveryKind record;
+    samples::PartlyStored record;
     try {
         BytesSerialize::Deserialize(input, record);
     } catch (const SerializeError&) {
         return 0;
     }
-    BytesPack first = BytesSerialize::Serialize(record);
+    // What was read of data with more after it may have counted on those bytes to be built at all.
+    BytesPack first;
+    try {
+        first = BytesSerialize::Serialize(record);
+    } catch (const SerializeError&) {
+        if (input.IsOver()) std::abort();
+        return 0;
+    }
     const BytesPack second =
-        BytesSerialize::Serialize(BytesSerialize::Deserialize<samples::EveryKind>(first));
+        BytesSerialize::Serialize(BytesSerialize::Deserialize<samples::PartlyStored>(first));
     if (!std::ranges::equal(first.Data(), second.Data())) std::abort();
     return 0;
 }

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         handle.SetBytes({reinterpret_cast<const char*>(data), size});
         // A key short enough for the fuzzer to find.
-        handle.GetObject<samples::EveryKind>("k");
+        handle.GetObject<samples::PartlyStored>("k");
     } catch (const SerializeError&) {
         return 0;
     }

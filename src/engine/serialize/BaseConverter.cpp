@@ -1,7 +1,8 @@
 #include "engine/serialize/BaseConverter.h"
 
 #include <algorithm>
-#include <optional>
+#include <string>
+#include <unordered_set>
 
 #include "engine/serialize/FieldAciton.h"
 #include "engine/serialize/SerializeError.h"
@@ -30,47 +31,23 @@ bool HoldsHandles(const TypeInfo& type) {
     return type.Element && HoldsHandles(type.Element());
 }
 
-// What one value of a place costs to make and walk when it stores nothing (a number of a kind that the
-// formats leave out, or a record of such members): its bytes, those of its members, and a step for each.
-// None for a value that stores something. A record that contains itself cannot be stored at all, and
-// counts as storing something. Costs stop growing past any that a walk may take, and each record type is
-// weighed once, so that records of records cost no time to weigh however large they are.
-class CostOfEmpty {
-public:
-    std::optional<std::size_t> Of(const FFieldInfo& node) {
-        if (node.FType != F_Class) return std::nullopt;
-        const FFieldInfo& description = *node.GenericType1;
-        const std::optional<std::size_t> members = OfMembers(description);
-        if (!members) return std::nullopt;
-        // A record that may be absent is made beside the pointer that holds it.
-        const std::size_t pointee = node.ClassType == description.ClassType ? 0 : description.ClassType->Size;
-        return Capped(kEmptyValueCost + node.ClassType->Size + pointee + *members);
-    }
+// What a value of the place costs when it is made outside its owner.
+std::size_t CostOfMade(const FFieldInfo& node) {
+    return node.ClassType->Size + kStepCost;
+}
 
-private:
-    static constexpr std::size_t kPastAnyWalk = kMostEmptyCost + 1;
+// What a walk that reads `size` bytes may build.
+std::size_t Allowance(std::size_t size) {
+    return size > (SIZE_MAX - kBuildAllowance) / kBuildPerByte ? SIZE_MAX
+                                                               : kBuildAllowance + kBuildPerByte * size;
+}
 
-    static std::size_t Capped(std::size_t cost) { return std::min(cost, kPastAnyWalk); }
-
-    std::optional<std::size_t> OfMembers(const FFieldInfo& description) {
-        const auto [entry, isNew] = m_weighed.try_emplace(&description);
-        if (!isNew) return entry->second;
-        // Unweighed until its members are: a record that reaches itself finds it so.
-        std::optional<std::size_t> total = 0;
-        for (const FFieldInfo& child : description.Childs) {
-            const std::optional<std::size_t> cost = Of(child);
-            if (!cost) {
-                total.reset();
-                break;
-            }
-            total = Capped(*total + *cost);
-        }
-        m_weighed[&description] = total;
-        return total;
-    }
-
-    std::unordered_map<const FFieldInfo*, std::optional<std::size_t>> m_weighed;
-};
+// The member of `record` that `child` stands for, if it is a record field that can be read in place.
+void* RecordFieldOf(const FFieldInfo& child, void* record) {
+    const TypeInfo& type = *child.ClassType;
+    if (child.FType != F_Class || type.Kind != TypeKind::Record || !type.Assign) return nullptr;
+    return child.IsField && !child.IsCom && child.Info ? child.Info->Address(record) : nullptr;
+}
 
 std::shared_ptr<void> PopScalar(std::string_view name, const FFieldInfo& node, SerializeTool& tool) {
     std::shared_ptr<void> value = NewValue(*node.ClassType);
@@ -85,23 +62,41 @@ BaseConverter::Place BaseConverter::Place::Enter(std::string_view name, const FF
     return {name, node, Whole, Depth + 1};
 }
 
-void BaseConverter::Place::CountElements(int count) const {
-    if (count <= 0) return;
-    const std::optional<std::size_t> each = CostOfEmpty().Of(*Node.GenericType1);
-    if (!each) return;
-    if (static_cast<std::size_t>(count) > (kMostEmptyCost - Whole.EmptyCost) / *each)
-        throw SerializeError(Node.ClassType->Name +
-                             " holds more elements that store nothing than a walk may");
-    Whole.EmptyCost += count * *each;
+void BaseConverter::Walk::Charge(std::size_t count, std::size_t each) {
+    if (count > (Budget - Spent) / each)
+        throw SerializeError("The data would build more than its size allows");
+    Spent += count * each;
+}
+
+void BaseConverter::Place::ChargeElements(int count) const {
+    if (count > 0) Whole.Charge(static_cast<std::size_t>(count), CostOfMade(*Node.GenericType1));
+}
+
+void BaseConverter::Place::ChargeEntries(int count) const {
+    // The count is that of keys and values, and a last key may come without its value.
+    if (count > 0)
+        Whole.Charge(static_cast<std::size_t>(count / 2 + count % 2),
+                     CostOfMade(*Node.GenericType1) + CostOfMade(*Node.GenericType2));
+}
+
+void BaseConverter::Place::ChargeRecord(bool isMade) const {
+    const FFieldInfo& description = *Node.GenericType1;
+    if (isMade && Node.ClassType->Kind == TypeKind::Pointer) Whole.Charge(1, CostOfMade(description));
+    Whole.Charge(description.Childs.size(), kStepCost);
 }
 
 void BaseConverter::Serialize(const TypeInfo& type, const void* ob, SerializeTool& tool) {
     tool.StartSerialize();
+    const std::size_t before = tool.WrittenSize();
     FFieldInfo root;
     _AnalyzeType(type, root);
     Walk walk;
+    walk.Charge(1, CostOfMade(root));
     _Serialize({{}, root, walk}, ob, tool);
     tool.EndSerialize();
+    // The reader weighs what it builds against the data as it goes; the writer knows the data at the end.
+    if (walk.Spent > Allowance(tool.WrittenSize() - before))
+        throw SerializeError(type.Name + " would build more when read back than its data allows");
 }
 
 void BaseConverter::_Serialize(const Place& place, const void* obj, SerializeTool& tool) {
@@ -130,6 +125,7 @@ void BaseConverter::SerializeRecord(const Place& place, const void* value, Seria
         standIn = NewValue(*description.ClassType);
         record = standIn.get();
     }
+    place.ChargeRecord(true);
     SerializeTool& inner = tool.PushComplexBegin(place.Name, node);
     for (const FFieldInfo& child : description.Childs)
         _Serialize(place.Enter(child.Name, child), record, inner);
@@ -139,7 +135,7 @@ void BaseConverter::SerializeRecord(const Place& place, const void* value, Seria
 void BaseConverter::_SerializeArray(const Place& place, const void* list, SerializeTool& tool, bool isArray) {
     const TypeInfo& type = *place.Node.ClassType;
     const int count = static_cast<int>(type.Count(list));
-    place.CountElements(count);
+    place.ChargeElements(count);
     tool.PushArrayHead(count);
     if (tool.PushArray(place.Name, place.Node, list, isArray)) return;
 
@@ -156,9 +152,8 @@ void BaseConverter::_SerializeArray(const Place& place, const void* list, Serial
 void BaseConverter::_SerializeDic(const Place& place, const void* dic, SerializeTool& tool) {
     const FFieldInfo& node = place.Node;
     const std::size_t count = node.ClassType->Count(dic);
-    // Such keys all read back as one and the same, which a dictionary cannot hold twice.
-    if (count > 1 && CostOfEmpty().Of(*node.GenericType1))
-        throw SerializeError(node.ClassType->Name + " has more than one key, and its keys store nothing");
+    CheckKeysStayApart(place, dic, tool);
+    place.ChargeEntries(static_cast<int>(2 * count));
     tool.PushArrayHead(static_cast<int>(2 * count));
     int index = 0;
     node.ClassType->ForEach(dic, [&](const void* key, const void* value) {
@@ -167,11 +162,32 @@ void BaseConverter::_SerializeDic(const Place& place, const void* dic, Serialize
     });
 }
 
+void BaseConverter::CheckKeysStayApart(const Place& place, const void* dic, const SerializeTool& tool) {
+    const FFieldInfo& key = *place.Node.GenericType1;
+    const TypeInfo& type = *place.Node.ClassType;
+    // Texts and whole numbers are stored whole. Any other key may leave out what tells it from another (a
+    // float its last digits in a text, a record a member that is not stored), and two keys that are stored
+    // alike read back as one key twice, which no dictionary takes: so compare what they store.
+    if ((key.FunAction && key.FType != F_Float) || type.Count(dic) < 2) return;
+    std::unordered_set<std::string> stored;
+    Walk walk;
+    type.ForEach(dic, [&](const void* value, const void*) {
+        std::string form = tool.StoredForm([&](SerializeTool& apart) {
+            _Serialize({{}, key, walk, place.Depth + 1}, value, apart);
+        });
+        if (!stored.insert(std::move(form)).second)
+            throw SerializeError(type.Name +
+                                 " has two keys that are stored alike, and would read back as one");
+    });
+}
+
 std::shared_ptr<void> BaseConverter::Deserialize(SerializeTool& tool, const TypeInfo& type, void* obj) {
     tool.StartDeserialize();
     FFieldInfo root;
     _AnalyzeType(type, root);
-    Walk walk;
+    Walk walk{.Budget = Allowance(tool.ReadableSize())};
+    // Charged as if it were made, as the writer does, so that what it writes of the object reads back.
+    walk.Charge(1, CostOfMade(root));
     std::shared_ptr<void> result = _Deserialize({{}, root, walk}, tool, obj);
     tool.EndDeserialize();
     return result;
@@ -188,10 +204,10 @@ std::vector<std::shared_ptr<void>> BaseConverter::DeserializeList(SerializeTool&
     tool.StartDeserialize();
     SerializeTool& inner = tool.PopComplexBegin({}, root);
     std::vector<std::shared_ptr<void>> elements;
-    Walk walk;
+    Walk walk{.Budget = Allowance(tool.ReadableSize())};
     const Place place{{}, root, walk};
     const int count = inner.PopArrayHead();
-    place.CountElements(count);
+    place.ChargeElements(count);
     for (int i = 0; i < count; ++i) elements.push_back(DeserializeItem(place, *root.GenericType1, i, inner));
     tool.PopComplexEnd({}, root, inner);
     tool.EndDeserialize();
@@ -216,11 +232,13 @@ std::shared_ptr<void> BaseConverter::DeserializeRecord(const Place& place, Seria
     const TypeInfo& type = *place.Node.ClassType;
     const bool isPointer = type.Kind == TypeKind::Pointer;
     if (void* existing = obj && isPointer ? type.Pointee(obj) : obj) {
+        place.ChargeRecord(false);
         DeserializeMembers(place, tool, existing);
         return nullptr;
     }
     if (!tool.PopAutoCreate(place.Name, place.Node)) return nullptr;
 
+    place.ChargeRecord(true);
     std::shared_ptr<void> record = NewValue(*place.Node.GenericType1->ClassType);
     DeserializeMembers(place, tool, record.get());
     if (!isPointer) return record;
@@ -232,7 +250,15 @@ std::shared_ptr<void> BaseConverter::DeserializeRecord(const Place& place, Seria
 void BaseConverter::DeserializeMembers(const Place& place, SerializeTool& tool, void* record) {
     SerializeTool& inner = tool.PopComplexBegin(place.Name, place.Node);
     for (const FFieldInfo& child : place.Node.GenericType1->Childs) {
-        const std::shared_ptr<void> value = _Deserialize(place.Enter(child.Name, child), inner, nullptr);
+        const Place member = place.Enter(child.Name, child);
+        // A record member is made anew where it stands. Were it made apart and copied in, each record
+        // within records would hold one more copy of itself while those below it are read.
+        if (void* field = RecordFieldOf(child, record)) {
+            child.ClassType->Assign(field, NewValue(*child.ClassType).get());
+            _Deserialize(member, inner, field);
+            continue;
+        }
+        const std::shared_ptr<void> value = _Deserialize(member, inner, nullptr);
         if (value) child.SetValue(record, value.get());
     }
     tool.PopComplexEnd(place.Name, place.Node, inner);
@@ -251,7 +277,7 @@ std::shared_ptr<void> BaseConverter::_DeserializeArray(const Place& place, Seria
     const FFieldInfo& node = place.Node;
     const int count = tool.PopArrayHead();
     if (isArray && count < 0) throw SerializeError("An array has a negative length");
-    place.CountElements(count);
+    place.ChargeElements(count);
     std::shared_ptr<void> list = NewValue(*node.ClassType);
     if (tool.PopArray(place.Name, node, list.get(), isArray)) return list;
 
@@ -264,8 +290,9 @@ std::shared_ptr<void> BaseConverter::_DeserializeArray(const Place& place, Seria
 
 std::shared_ptr<void> BaseConverter::_DeserializeDic(const Place& place, SerializeTool& tool) {
     const FFieldInfo& node = place.Node;
-    std::shared_ptr<void> dic = NewValue(*node.ClassType);
     const int count = tool.PopArrayHead();
+    place.ChargeEntries(count);
+    std::shared_ptr<void> dic = NewValue(*node.ClassType);
     for (int i = 0; i < count; i += 2) {
         const std::shared_ptr<void> key = DeserializeItem(place, *node.GenericType1, i, tool);
         const std::shared_ptr<void> value = DeserializeItem(place, *node.GenericType2, i + 1, tool);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string_view>
@@ -33,10 +34,13 @@ public:
                                                        const platform::TypeInfo& element);
 
 protected:
-    // What one whole walk keeps count of.
+    // What one whole walk may build, and has built.
     struct Walk {
-        // What its elements that store nothing cost.
-        std::size_t EmptyCost = 0;
+        std::size_t Budget = SIZE_MAX;
+        std::size_t Spent = 0;
+
+        // Throws once `count` more values of `each` bytes would take the walk past its budget.
+        void Charge(std::size_t count, std::size_t each);
     };
 
     // Where the walk stands.
@@ -48,9 +52,13 @@ protected:
 
         // Throws past the deepest nesting.
         Place Enter(std::string_view name, const FFieldInfo& node) const;
-        // Charges the walk with the elements of a list or array at this place if they store nothing, and
-        // throws once they cost more than it may.
-        void CountElements(int count) const;
+        // Charges the walk with the elements of a list or array at this place, or with the entries of a
+        // dictionary, before they are made.
+        void ChargeElements(int count) const;
+        void ChargeEntries(int count) const;
+        // Charges the walk with the members of a record at this place, and with the record itself if it
+        // is made behind a pointer.
+        void ChargeRecord(bool isMade) const;
     };
 
     virtual void _SerializeArray(const Place& place, const void* list, SerializeTool& tool, bool isArray);
@@ -74,6 +82,8 @@ private:
     std::shared_ptr<void> DeserializeItem(const Place& place, const FFieldInfo& node, int index,
                                           SerializeTool& tool);
     const FFieldInfo& AnalyzePart(const platform::TypeInfo& type, FFieldInfo& owner);
+    // Throws if two keys of the dictionary at the place would be stored alike by the tool's format.
+    void CheckKeysStayApart(const Place& place, const void* dic, const SerializeTool& tool);
 
     // Building a class description analyses its members, which takes the lock again.
     std::recursive_mutex m_lock;

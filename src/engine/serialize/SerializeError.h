@@ -22,11 +22,17 @@ inline constexpr int kDeepestNesting = 256;
 // inside two more: so every walk fits, and the writer refuses only texts whose values hold deeper braces.
 inline constexpr int kDeepestBraces = kDeepestNesting + 2;
 
-// What the elements that store nothing (numbers of a kind the formats leave out, records without stored
-// members) may cost one walk, in bytes, summed over all its lists. They take no data, so without a bound
-// a few bytes could make a reader build any number of them. An element costs its bytes and
-// `kEmptyValueCost` for itself and for each of its members, which are made and walked one by one.
-inline constexpr std::size_t kMostEmptyCost = std::size_t{4} << 20;
-inline constexpr std::size_t kEmptyValueCost = 64;
+// What a walk may build, in bytes: `kBuildAllowance`, and `kBuildPerByte` for every byte of the data
+// it reads (a text counts its characters other than spaces). Elements may store little or nothing and
+// still be large, so without a bound a few bytes could make a reader build any amount. A reader refuses
+// data before it builds more, and a writer refuses what its reader would refuse.
+//
+// Each value that the walk makes outside its owner (the root, an element, a key or value of a
+// dictionary, the record behind a pointer) costs its bytes and `kStepCost`; each member of a record that
+// it walks costs `kStepCost`, which bounds the steps of the walk too. The characters of texts are not
+// counted: they come from the data.
+inline constexpr std::size_t kBuildAllowance = std::size_t{2} << 20;
+inline constexpr std::size_t kBuildPerByte = 32;
+inline constexpr std::size_t kStepCost = 16;
 
 }  // namespace Kesmer

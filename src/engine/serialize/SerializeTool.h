@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,14 @@ public:
 
     virtual void StartSerialize() {}
     virtual void EndSerialize() {}
+    // How much data the tool has written, and how much it has left to read, as a reader weighs it: a walk
+    // may build only so much for each byte (see `kBuildPerByte`). A tool that answers 0 gets the
+    // allowance alone.
+    virtual std::size_t WrittenSize() const { return 0; }
+    virtual std::size_t ReadableSize() const { return 0; }
+    // What `write` stores when it writes into a fresh tool of this kind, so that values that are stored
+    // alike can be told.
+    virtual std::string StoredForm(const std::function<void(SerializeTool&)>& write) const = 0;
     // The element count of a list or array; twice the entry count of a dictionary.
     virtual void PushArrayHead(int len) = 0;
     virtual void PushBool(std::string_view name, bool value) = 0;

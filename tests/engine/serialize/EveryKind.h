@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +62,52 @@ struct EveryKind : Leaf {
             .TransientField("scratch", &EveryKind::scratch);
     }
     bool operator==(const EveryKind&) const = default;
+};
+
+// A key that stores its id but not its weight.
+struct Weighted {
+    int id = 0;
+    double weight = 0;
+
+    static void Describe(platform::TypeBuilder<Weighted>& type) {
+        type.Field("id", &Weighted::id).Field("weight", &Weighted::weight);
+    }
+    auto operator<=>(const Weighted&) const = default;
+};
+
+// `N` numbers that the formats leave out.
+template <std::size_t N>
+using Numbers = std::array<double, N>;
+
+// A record that stores its id and holds far more.
+template <std::size_t N>
+struct Heavy {
+    int id = 0;
+    Numbers<N> numbers{};
+
+    static void Describe(platform::TypeBuilder<Heavy>& type) {
+        type.Field("id", &Heavy::id).Field("numbers", &Heavy::numbers);
+    }
+    bool operator==(const Heavy&) const = default;
+};
+
+// Every kind, and dictionaries and lists whose keys, values and elements store only part of themselves
+// or nothing at all.
+struct PartlyStored {
+    EveryKind every;
+    std::map<Weighted, int> byWeight;
+    tsl::ordered_map<int, Numbers<1024>> numbers;
+    std::map<int, Heavy<1024>> heavies;
+    std::vector<Heavy<1024>> parts;
+
+    static void Describe(platform::TypeBuilder<PartlyStored>& type) {
+        type.Field("every", &PartlyStored::every)
+            .Field("byWeight", &PartlyStored::byWeight)
+            .Field("numbers", &PartlyStored::numbers)
+            .Field("heavies", &PartlyStored::heavies)
+            .Field("parts", &PartlyStored::parts);
+    }
+    bool operator==(const PartlyStored&) const = default;
 };
 
 }  // namespace samples

@@ -8,7 +8,9 @@
 #include "engine/serialize/EveryKind.h"
 #include "engine/serialize/FFieldInfo.h"
 #include "engine/serialize/FPropertySerialize.h"
+#include "engine/serialize/HeldMemory.h"
 #include "engine/serialize/StringSerialize.h"
+#include "platform/core/text/NumberText.h"
 #include "platform/core/types/TypeRegistry.h"
 #include "support/RuntimeTest.h"
 
@@ -19,7 +21,9 @@ using namespace platform;
 using namespace samples;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::ThrowsMessage;
 using Bytes = std::vector<std::uint8_t>;
 
 using TypeWalk = support::RuntimeTest;
@@ -64,18 +68,22 @@ struct Blank {
     static void Describe(TypeBuilder<Blank>& type) { type.Field("numbers", &Blank::numbers); }
 };
 
-// Records within records that store nothing, `N` deep.
-template <int N>
+// 128 KB that the formats leave out, and a record that stores an int beside them.
+using Doubles = Numbers<16384>;
+using Heavy = samples::Heavy<16384>;
+
+// Records within records that store nothing, `N` deep, each with a `Pad` beside the next.
+template <int N, class Pad = Blank>
 struct Layers {
-    Layers<N - 1> inner;
-    Blank blank;
+    Layers<N - 1, Pad> inner;
+    Pad blank;
 
     static void Describe(TypeBuilder<Layers>& type) {
         type.Field("inner", &Layers::inner).Field("blank", &Layers::blank);
     }
 };
-template <>
-struct Layers<0> {};
+template <class Pad>
+struct Layers<0, Pad> {};
 
 // Records that hold their children in lists, with a value beside each.
 template <class Bottom>
@@ -330,23 +338,48 @@ TEST_F(TypeWalk, EveryWalkThatFitsCopiesThroughBothFormatsWhateverLiesAtTheBotto
     }
 }
 
-TEST_F(TypeWalk, ADictionaryWhoseKeysStoreNothingIsWrittenWithOneEntryAtMost) {
+TEST_F(TypeWalk, ADictionaryIsWrittenOnlyIfItsKeysAreStoredApart) {
     const auto refused = [](const auto& dic) {
-        EXPECT_THROW(BytesSerialize::Serialize(dic), SerializeError);
-        EXPECT_THROW(StringSerialize::Serialize(dic), SerializeError);
+        const auto asOne = ThrowsMessage<SerializeError>(HasSubstr("would read back as one"));
+        EXPECT_THAT([&] { BytesSerialize::Serialize(dic); }, asOne);
+        EXPECT_THAT([&] { StringSerialize::Serialize(dic); }, asOne);
     };
+    // Keys that store nothing, or only what they have in common.
     refused(std::map<double, int>{{1, 1}, {2, 2}});
     refused(std::map<unsigned, int>{{1, 1}, {2, 2}});
     refused(std::map<Box<double>, int>{{{1}, 1}, {{2}, 2}});
     refused(Box<std::map<double, std::string>>{{{1, "a"}, {2, "b"}}});
+    refused(std::map<Weighted, int>{{{1, 1.5}, 1}, {{1, 2.5}, 2}});
+    refused(Box<std::map<Box<Weighted>, int>>{{{{{3, 1}}, 1}, {{{3, 2}}, 2}}});
+    refused(std::map<std::vector<double>, int>{{{1}, 1}, {{2}, 2}});
 
-    // Those that read back are written: a single key comes back as zero, and values may store nothing.
+    // Those that read back are written: a single key comes back as zero, values may store nothing, and
+    // keys that store what tells them apart lose only the rest.
     using Keyed = std::map<double, int>;
     const Keyed one{{1.5, 3}};
     EXPECT_EQ(Copied(one), (Keyed{{0, 3}}));
     EXPECT_EQ(Read<Keyed>(StringSerialize::Serialize(one)), (Keyed{{0, 3}}));
     using Valued = std::map<int, double>;
     EXPECT_EQ(Copied(Valued{{1, 1.5}, {2, 2.5}}), (Valued{{1, 0}, {2, 0}}));
+    using ByWeight = std::map<Weighted, int>;
+    const ByWeight apart{{{1, 1.5}, 1}, {{2, 2.5}, 2}};
+    const ByWeight idsOnly{{{1, 0}, 1}, {{2, 0}, 2}};
+    EXPECT_EQ(Copied(apart), idsOnly);
+    EXPECT_EQ(Read<ByWeight>(StringSerialize::Serialize(apart)), idsOnly);
+    using ByList = std::map<std::vector<double>, int>;
+    EXPECT_EQ(Copied(ByList{{{1}, 1}, {{1, 2}, 2}}), (ByList{{{0}, 1}, {{0, 0}, 2}}));
+
+    // A text keeps seven digits of a float, the bytes all of it.
+    const auto asOneInText = ThrowsMessage<SerializeError>(HasSubstr("would read back as one"));
+    using ByFloat = std::map<float, int>;
+    const ByFloat close{{1.0000001f, 1}, {1.0000002f, 2}};
+    EXPECT_EQ(Copied(close), close);
+    EXPECT_THAT([&] { StringSerialize::Serialize(close); }, asOneInText);
+    const std::map<Box<float>, int> closeBoxes{{{1.0000001f}, 1}, {{1.0000002f}, 2}};
+    EXPECT_EQ(Copied(closeBoxes), closeBoxes);
+    EXPECT_THAT([&] { StringSerialize::Serialize(closeBoxes); }, asOneInText);
+    const ByFloat apartInText{{1.5f, 1}, {2.5f, 2}};
+    EXPECT_EQ(Read<ByFloat>(StringSerialize::Serialize(apartInText)), apartInText);
 }
 
 TEST_F(TypeWalk, ThreadsShareOneConverter) {
@@ -547,30 +580,39 @@ TEST_F(BinaryFormat, ElementsThatStoreNothingAreWrittenAsTheirCountAndComeBack) 
     EXPECT_THAT(lists, ElementsAre(std::vector<double>(1), IsEmpty(), std::vector<double>(2)));
 }
 
-// A walk may make as many elements that store nothing as fit its budget, and not one more, whether it
-// writes or reads them, in one list or in several.
+// What a walk of `size` bytes may build.
+std::size_t Allowance(std::size_t size) {
+    return kBuildAllowance + kBuildPerByte * size;
+}
+
+// A walk may build as many elements that store nothing as its data allows, and not one more, whether it
+// writes or reads them, in one list or in several. Their count is the whole of the data, or the text
+// has one comma for each.
 template <class E>
-void ExpectAWalkToTakeWhatFitsItsBudget(std::size_t each) {
-    const std::size_t most = kMostEmptyCost / each;
+void ExpectAWalkToTakeWhatFitsItsBudget(std::size_t each, bool inText) {
+    constexpr std::size_t list = sizeof(std::vector<E>) + kStepCost;
+    const std::size_t most = (Allowance(4) - list) / each;
     EXPECT_EQ(Copied(std::vector<E>(most)).size(), most);
     EXPECT_EQ(Read<std::vector<E>>(CountOf(most)).size(), most);
     EXPECT_THROW(BytesSerialize::Serialize(std::vector<E>(most + 1)), SerializeError);
-    EXPECT_THROW(StringSerialize::Serialize(std::vector<E>(most + 1)), SerializeError);
     EXPECT_THROW(Read<std::vector<E>>(CountOf(most + 1)), SerializeError);
-    std::string text = StringSerialize::Serialize(std::vector<E>(most));
-    EXPECT_EQ(Read<std::vector<E>>(text).size(), most);
-    text.insert(text.size() - 1, "," + StringSerialize::Serialize(E()));
-    EXPECT_THROW(Read<std::vector<E>>(text), SerializeError);
+
+    if (inText) {
+        const auto commas = [](std::size_t count) { return "{" + std::string(count, ',') + "}"; };
+        const std::size_t mostInText = (Allowance(2) - list) / (each - kBuildPerByte);
+        EXPECT_EQ(Read<std::vector<E>>(commas(mostInText)).size(), mostInText);
+        EXPECT_THROW(Read<std::vector<E>>(commas(mostInText + 1)), SerializeError);
+    }
 
     using Lists = std::vector<std::vector<E>>;
-    const std::size_t half = most / 2;
-    const Lists fits{std::vector<E>(half), std::vector<E>(most - half)};
-    EXPECT_EQ(Copied(fits).at(1).size(), most - half);
-    const Lists tooMany{std::vector<E>(half), std::vector<E>(most - half + 1)};
+    const std::size_t mostOfTwo = (Allowance(12) - 3 * list) / each;
+    const std::size_t half = mostOfTwo / 2;
+    const Lists fits{std::vector<E>(half), std::vector<E>(mostOfTwo - half)};
+    EXPECT_EQ(Copied(fits).at(1).size(), mostOfTwo - half);
+    const Lists tooMany{std::vector<E>(half), std::vector<E>(mostOfTwo - half + 1)};
     EXPECT_THROW(BytesSerialize::Serialize(tooMany), SerializeError);
-    EXPECT_THROW(StringSerialize::Serialize(tooMany), SerializeError);
     Bytes twoLists = CountOf(2);
-    for (const std::size_t count : {half, most - half + 1}) {
+    for (const std::size_t count : {half, mostOfTwo - half + 1}) {
         const Bytes head = CountOf(count);
         twoLists.insert(twoLists.end(), head.begin(), head.end());
     }
@@ -578,26 +620,149 @@ void ExpectAWalkToTakeWhatFitsItsBudget(std::size_t each) {
 }
 
 TEST_F(BinaryFormat, ElementsThatStoreNothingAreBoundedByWhatTheyCost) {
-    // An element costs its bytes and a step, and so does each of its members.
+    // An element costs its bytes and a step, each of its members a step, and a record behind a pointer
+    // its bytes and a step. Small ones fit in far more text than the test should parse.
     {
         SCOPED_TRACE("numbers");
-        ExpectAWalkToTakeWhatFitsItsBudget<double>(kEmptyValueCost + sizeof(double));
+        ExpectAWalkToTakeWhatFitsItsBudget<double>(sizeof(double) + kStepCost, false);
     }
     {
         SCOPED_TRACE("records of numbers");
-        ExpectAWalkToTakeWhatFitsItsBudget<Box<double>>(2 * kEmptyValueCost + sizeof(Box<double>) +
-                                                        sizeof(double));
+        ExpectAWalkToTakeWhatFitsItsBudget<Box<double>>(sizeof(Box<double>) + 2 * kStepCost, false);
     }
     {
         SCOPED_TRACE("large records");
-        ExpectAWalkToTakeWhatFitsItsBudget<Blank>(2 * kEmptyValueCost + 2 * sizeof(Blank));
+        ExpectAWalkToTakeWhatFitsItsBudget<Blank>(sizeof(Blank) + 2 * kStepCost, true);
     }
     {
         SCOPED_TRACE("absent records");
         using Absent = std::shared_ptr<Blank>;
-        ExpectAWalkToTakeWhatFitsItsBudget<Box<Absent>>(3 * kEmptyValueCost + sizeof(Box<Absent>) +
-                                                        sizeof(Absent) + 2 * sizeof(Blank));
+        ExpectAWalkToTakeWhatFitsItsBudget<Box<Absent>>(sizeof(Box<Absent>) + sizeof(Blank) + 4 * kStepCost,
+                                                        true);
     }
+}
+
+// The reading of data that takes a count and then distinct numbers, each of which the reader makes into an
+// entry or element far larger than its bytes.
+struct Flood {
+    const char* Type;
+    void (*ReadBytes)(Bytes);
+    void (*ReadText)(const std::string&);
+    // Whether a number stands for a key and a value.
+    bool IsDictionary;
+};
+
+template <class T>
+Flood FloodOf(const char* type) {
+    return {type, [](Bytes bytes) { Read<T>(std::move(bytes)); },
+            [](const std::string& text) { Read<T>(text); }, platform::detail::kIsA<T, std::map>};
+}
+
+// As many distinct numbers as fit `size` bytes: in binary a count and the numbers, in text
+// "{0,,1,,2,,...}" for a dictionary (a key and an empty value) and "{{id=0},{id=1},...}" for a list.
+Bytes FloodBytes(std::size_t size, bool isDictionary) {
+    const std::size_t numbers = size / 4 - 1;
+    Bytes bytes = CountOf(isDictionary ? 2 * numbers : numbers);
+    for (std::size_t i = 0; i < numbers; ++i) {
+        const Bytes number = CountOf(i);
+        bytes.insert(bytes.end(), number.begin(), number.end());
+    }
+    return bytes;
+}
+
+std::string FloodText(std::size_t size, bool isDictionary) {
+    std::string text = "{";
+    for (int i = 0; text.size() < size; ++i) {
+        text += (isDictionary ? "" : "{id=") + NumberText::Write(i) + (isDictionary ? ",," : "},");
+    }
+    text.back() = '}';
+    return text;
+}
+
+TEST_F(TypeWalk, NoDataMakesAReaderBuildMoreThanItsSizeAllows) {
+    const Flood floods[] = {
+        FloodOf<std::map<int, Layers<32>>>("a dictionary of 16 KB records of records of numbers"),
+        FloodOf<std::map<int, Box<Doubles>>>("a dictionary of records of 16,384 numbers"),
+        FloodOf<std::vector<Heavy>>("a list of records that store an int and hold 16,384 numbers"),
+    };
+    // Beyond what the parse of a text holds, and the spare room of a growing list. A reader that builds
+    // more is stopped a little past that, rather than let it take the machine's memory.
+    const auto bound = [](std::size_t size) { return 3 * Allowance(size); };
+    for (const auto& [type, readBytes, readText, isDictionary] : floods) {
+        for (const std::size_t size : {1u << 10, 100u << 10, 1u << 20}) {
+            SCOPED_TRACE(testing::Message() << type << ", " << size << " bytes");
+            const Bytes bytes = FloodBytes(size, isDictionary);
+            {
+                HeldMemory held(2 * bound(bytes.size()));
+                EXPECT_THROW(readBytes(bytes), SerializeError);
+                EXPECT_LE(held.Peak(), bound(bytes.size()));
+            }
+
+            const std::string text = FloodText(size, isDictionary);
+            std::size_t parse = 0;
+            {
+                const HeldMemory parsed;
+                Read<Empty>(text);
+                parse = parsed.Peak();
+            }
+            HeldMemory held(parse + 2 * bound(text.size()));
+            EXPECT_THROW(readText(text), SerializeError);
+            EXPECT_LE(held.Peak(), parse + bound(text.size()));
+        }
+    }
+
+    // Records within records, read from nothing, are each made once.
+    using Deep = Layers<100, Numbers<1024>>;
+    const auto readDeep = [&](const auto& data) {
+        HeldMemory held(2 * bound(0));
+        EXPECT_NO_THROW(std::make_unique<Deep>(Read<Deep>(data)));
+        EXPECT_LE(held.Peak(), bound(0));
+    };
+    readDeep(Bytes());
+    readDeep(std::string("{}"));
+
+    // Records that a text leaves out are entered as empty ones, which last only while the walk is inside:
+    // here 64 for each element, each far larger than the step it is charged.
+    using Thin = Layers<32, Empty>;
+    const std::size_t count = kBuildAllowance / (sizeof(Thin) + kStepCost + 64 * kStepCost);
+    const std::string empties = "{" + std::string(count, ',') + "}";
+    std::size_t parse = 0;
+    {
+        const HeldMemory parsed;
+        Read<Empty>(empties);
+        parse = parsed.Peak();
+    }
+    HeldMemory held(parse + 2 * bound(empties.size()));
+    EXPECT_EQ(Read<std::vector<Thin>>(empties).size(), count);
+    EXPECT_LE(held.Peak(), parse + bound(empties.size()));
+}
+
+TEST_F(TypeWalk, AWriterRefusesWhatItsReaderWouldBuildTooMuchFor) {
+    // Twice the allowance, and half of it. A text that names every member may be long enough for a value
+    // that its bytes are not.
+    const auto expectToWrite = [](const auto& tooMuch, const auto& fits, bool isTextTooMuch) {
+        using T = std::decay_t<decltype(fits)>;
+        EXPECT_THROW(BytesSerialize::Serialize(tooMuch), SerializeError);
+        if (isTextTooMuch) {
+            EXPECT_THROW(StringSerialize::Serialize(tooMuch), SerializeError);
+        } else {
+            EXPECT_EQ(Read<T>(StringSerialize::Serialize(tooMuch)).size(), tooMuch.size());
+        }
+        EXPECT_EQ(Copied(fits).size(), fits.size());
+        EXPECT_EQ(Read<T>(StringSerialize::Serialize(fits)).size(), fits.size());
+    };
+    const auto dictionary = [](auto value, std::size_t count) {
+        std::map<int, decltype(value)> dic;
+        for (std::size_t i = 0; i < count; ++i) dic.emplace(static_cast<int>(i), value);
+        return dic;
+    };
+    constexpr std::size_t kTooMany = 2 * kBuildAllowance / sizeof(Doubles);
+    constexpr std::size_t kFew = kBuildAllowance / 2 / sizeof(Doubles);
+    constexpr std::size_t kSmall = sizeof(Doubles) / sizeof(Layers<32>);
+    expectToWrite(dictionary(Layers<32>(), kSmall * kTooMany), dictionary(Layers<32>(), kSmall * kFew),
+                  false);
+    expectToWrite(dictionary(Box<Doubles>(), kTooMany), dictionary(Box<Doubles>(), kFew), true);
+    expectToWrite(std::vector<Heavy>(kTooMany), std::vector<Heavy>(kFew), true);
 }
 
 TEST_F(BinaryFormat, AFewBytesCannotMakeTheReaderBuildMuch) {

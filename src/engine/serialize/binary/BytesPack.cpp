@@ -39,6 +39,14 @@ void BytesPack::StartSerialize() {
     if (_ByteBuf.empty()) CreateBytes(kFirstSize);
 }
 
+std::string BytesPack::StoredForm(const std::function<void(SerializeTool&)>& write) const {
+    BytesPack pack;
+    pack.StartSerialize();
+    write(pack);
+    const std::span<const std::uint8_t> data = pack.Data();
+    return {data.begin(), data.end()};
+}
+
 void BytesPack::Resize(std::size_t len) {
     _ByteBuf.resize(len);
     _limit = static_cast<std::ptrdiff_t>(len - kSlack);

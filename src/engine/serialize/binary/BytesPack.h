@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,7 +18,7 @@ namespace Kesmer {
 //
 // A read past the end of the data is a `SerializeError`. The count of a list is not weighed against the data
 // that is left, since elements may store nothing: the elements fail as they run out, and the walk bounds
-// those that take no data.
+// what they build by the data that was left when it began.
 class BytesPack : public SerializeTool {
 public:
     // Starts over with an empty buffer of that size. A write walk does this for a pack that has none.
@@ -37,6 +38,9 @@ public:
     std::vector<std::uint8_t> _PopByteArray(int count);
 
     void StartSerialize() override;
+    std::size_t WrittenSize() const override { return _streamLen; }
+    std::size_t ReadableSize() const override { return Remaining(); }
+    std::string StoredForm(const std::function<void(SerializeTool&)>& write) const override;
     void PushArrayHead(int len) override { PushInt({}, len); }
     void PushBool(std::string_view name, bool value) override { PushByte(name, value ? 1 : 0); }
     void PushByte(std::string_view name, std::uint8_t value) override;

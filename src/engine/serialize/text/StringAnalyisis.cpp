@@ -39,6 +39,7 @@ void StringAnalyisis::Encrypt(std::string_view value) {
 
 void StringAnalyisis::Reset() {
     m_patches.clear();
+    m_missing.clear();
     mHeadPath = nullptr;
     mPosPath = nullptr;
     mArrayIndex = 0;
@@ -59,8 +60,19 @@ std::string_view StringAnalyisis::GetPatchValue(const StringPatch* patch) const 
 }
 
 void StringAnalyisis::MoveNextPath(std::string_view name) {
-    StringPatch* item = GetPatch(name);
-    mPosPath = item ? item : &NewPatch(mPosPath);
+    if (StringPatch* item = GetPatch(name)) {
+        mPosPath = item;
+        return;
+    }
+    // Kept only while the walk is inside, so that entering what is missing costs nothing that lasts.
+    StringPatch& missing = m_missing.emplace_back();
+    missing.parent = mPosPath;
+    mPosPath = &missing;
+}
+
+void StringAnalyisis::MoveParent() {
+    StringPatch* left = std::exchange(mPosPath, mPosPath->parent);
+    if (!m_missing.empty() && left == &m_missing.back()) m_missing.pop_back();
 }
 
 StringPatch* StringAnalyisis::Analyisis() {

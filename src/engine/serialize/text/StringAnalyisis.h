@@ -53,7 +53,7 @@ public:
 
     // A missing item is entered as if it were empty.
     void MoveNextPath(std::string_view name);
-    void MoveParent() { mPosPath = mPosPath->parent; }
+    void MoveParent();
 
 private:
     StringPatch* Analyisis();
@@ -65,6 +65,8 @@ private:
     StringPatch& AddItem(StringPatch& container, std::string key);
 
     std::deque<StringPatch> m_patches;
+    // The empty stand-ins of missing items that the cursor is in, innermost last.
+    std::deque<StringPatch> m_missing;
     StringPatch* mHeadPath = nullptr;
     StringPatch* mPosPath = nullptr;
     std::string_view mValue;

@@ -1,5 +1,7 @@
 #include "engine/serialize/text/StringPack.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/serialize/SerializeConverter.h"
@@ -15,7 +17,16 @@ void StringPack::StartSerialize() {
     constexpr std::size_t kFirstCapacity = 256;
     mBuildBuff.clear();
     mBuildBuff.reserve(kFirstCapacity);
+    mWrittenSize = 0;
 }
+
+namespace {
+
+std::size_t WithoutSpaces(std::string_view text) {
+    return text.size() - static_cast<std::size_t>(std::ranges::count(text, ' '));
+}
+
+}  // namespace
 
 void StringPack::EndSerialize() {
     removeEnd();
@@ -23,6 +34,19 @@ void StringPack::EndSerialize() {
     if (StringAnalyisis::IsNestedTooDeeply(mBuildBuff))
         throw SerializeError("The text would be nested too deeply to read back");
     mValue = std::exchange(mBuildBuff, {});
+    mWrittenSize = WithoutSpaces(mValue);
+}
+
+std::size_t StringPack::ReadableSize() const {
+    return WithoutSpaces(mValue);
+}
+
+std::string StringPack::StoredForm(const std::function<void(SerializeTool&)>& write) const {
+    StringPack pack;
+    pack.StartSerialize();
+    write(pack);
+    pack.EndSerialize();
+    return pack.mValue;
 }
 
 void StringPack::PushBool(std::string_view name, bool value) {

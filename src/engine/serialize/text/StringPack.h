@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +28,10 @@ public:
 
     void StartSerialize() override;
     void EndSerialize() override;
+    // Spaces do not count, since some readers drop them.
+    std::size_t WrittenSize() const override { return mWrittenSize; }
+    std::size_t ReadableSize() const override;
+    std::string StoredForm(const std::function<void(SerializeTool&)>& write) const override;
     void PushArrayHead(int) override {}
     void PushBool(std::string_view name, bool value) override;
     void PushByte(std::string_view name, std::uint8_t value) override;
@@ -63,6 +69,7 @@ private:
     std::string mValue;
     StringAnalyisis mEncrypt;
     std::string mBuildBuff;
+    std::size_t mWrittenSize = 0;
 };
 
 }  // namespace Kesmer
