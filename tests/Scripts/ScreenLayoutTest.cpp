@@ -177,11 +177,14 @@ TEST_P(ScreenLayout, NoControlCoversATowerOrAnother) {
     UserData veteran{.Gold = 12345, .Energy = 30, .EnergyTime = kStartTime, .Level = 4, .SuccessCount = 12};
     for (int skill = 101; skill <= 105; ++skill) veteran.SkillData.SkillList.push_back({skill, 1});
     EnterMenu(veteran);
-    const std::array levels{1, 4, 12, 30};
+    // The first as the game shows it at start-up, the others as the menu shows them after a battle.
+    const std::array levels{4, 1, 12, 30};
     for (const int level : levels) {
         SCOPED_TRACE(fmt::format("the menu on level {}", level));
-        Client::Instance()->LoadLevel(level, false);
-        StepSeconds(0.5);
+        if (level != veteran.Level) {
+            Client::Instance()->LoadLevel(level, false);
+            StepSeconds(0.5);
+        }
         Capture().Save(fmt::format("menu-{}-{}x{}", level, Screen::Width(), Screen::Height()));
         const Areas menu = ControlsOf("MainPanel", {"Logo", "F_EnergyCost", "F_EnergyTime"});
         ExpectApart(menu);
