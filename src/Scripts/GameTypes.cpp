@@ -11,6 +11,7 @@
 #include "Scripts/SmallGame/Display/Panel/Dialog/SignPanel.h"
 #include "Scripts/SmallGame/Display/Panel/Dialog/SkillPanel.h"
 #include "Scripts/SmallGame/Display/Panel/Dialog/TaskPanel.h"
+#include "Scripts/SmallGame/Display/Panel/FieldView.h"
 #include "Scripts/SmallGame/Display/Panel/GamePanel.h"
 #include "Scripts/SmallGame/Display/Panel/MainPanel.h"
 #include "Scripts/SmallGame/Display/Panel/ResultPanel.h"
@@ -25,7 +26,8 @@ void RegisterGameTypes() {
     RegisterFrameworkTypes();
     SmallGame::RegisterDisplayTypes();
     TypeRegistry::Add<Client>();
-    TypeRegistry::Add<AutoTipPanel, GamePanel, MainPanel, ResultPanel, SmallGameTipPanel, SplashPanel>();
+    TypeRegistry::Add<AutoTipPanel, FieldView, GamePanel, MainPanel, ResultPanel, SmallGameTipPanel,
+                      SplashPanel>();
     TypeRegistry::Add<MoreResourcePanel, SecondPanel, SettingPanel, ShopPanel, SignPanel, SkillPanel,
                       TaskPanel>();
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -7,6 +9,7 @@
 #include "platform/scene/Frame.h"
 #include "platform/services/LocalAccountService.h"
 #include "platform/services/LocalVideoService.h"
+#include "platform/ui/UiRect.h"
 #include "support/game/GameTest.h"
 
 namespace Game {
@@ -79,7 +82,12 @@ TEST_F(LoginGate, NothingBehindItIsReachedAndTheFirstBattleWaitsForTheTip) {
     Launch();
     const auto& enemy = *Battle().GetTowers().back()->info;
     ASSERT_EQ(FindPressPassingBy(RequireUi("SplashPanel")), "");
-    Tap("F_Ok");
+    // Where the tip's button lies under the splash, above the splash's own button.
+    const Rect ok = RequireUi("F_Ok").GetComponent<UiRect>()->ScreenRect();
+    const Rect login = RequireUi("F_TapLoginBtn").GetComponent<UiRect>()->ScreenRect();
+    const float clearFrom = std::max(ok.y, login.y + login.height);
+    ASSERT_LT(clearFrom, ok.y + ok.height);
+    TapAt({ok.x + ok.width / 2, (clearFrom + ok.y + ok.height) / 2});
     StepSeconds(30);
     LogIn();
     StepSeconds(30);

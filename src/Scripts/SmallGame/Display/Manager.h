@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -161,6 +162,15 @@ public:
     // The point of a UI rectangle, drawn by `uiCamera`, that covers a point of the battlefield.
     platform::Vec2 WorldToOverlayPos(platform::Vec3 worldPos, const platform::UiRect& rectangle,
                                      const platform::Camera& uiCamera) const;
+    // Where the 3D camera shows the tower's box, by which a press finds it, in screen pixels.
+    platform::Rect TowerScreenRect(const UnitInfo& tower) const;
+    // Where the 3D camera shows every tower within the screen area: at `CameraHome` when they fit there,
+    // else backed off and slid along its own axes as little as that takes. None before the towers stand.
+    std::optional<platform::Vec3> EyeFramingTowersWithin(const platform::Rect& area);
+    // Carries the 3D camera there. A new level or a resized screen is framed at once, as soon as the towers
+    // stand; otherwise the camera glides, so that going from one screen to another that leaves the field a
+    // different area (the menu's and the battle's) does not make the field jump.
+    void FrameTowersWithin(const platform::Rect& area);
 
     // A unit kind's footprint in cells.
     platform::Vec3Int GetSize(int id);
@@ -275,6 +285,10 @@ public:
     // Set when the scene is built.
     platform::Ref<platform::Grid> Grid;
     platform::Ref<platform::Camera> Camera3D;
+    // Where the scene puts the 3D camera, which frames the field between the battle's HUD and skill bar.
+    platform::Vec3 CameraHome{0};
+    // The screen size the 3D camera was last framed for; none on a new level.
+    platform::Vec2 FramedScreenSize{0};
     platform::Ref<platform::Camera> Camera2D;
     platform::Ref<platform::Canvas> Canvas;
     Object Map;

@@ -71,6 +71,7 @@ void Manager::ClearLevel() {
     CancelInput();
     ClearLevelUnits();
     ClearLevelDatas();
+    FramedScreenSize = Vec2(0);
     LevelClearEvent.Raise();
 }
 

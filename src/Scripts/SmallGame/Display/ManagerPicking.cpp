@@ -1,8 +1,18 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <utility>
+
 #include "FrameWork/Runtime/UI/FUniversalPanel.h"
 #include "Scripts/SmallGame/Display/Manager.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Grid.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Screen.h"
 #include "platform/render/components/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
@@ -10,6 +20,58 @@
 using namespace platform;
 
 namespace SmallGame {
+namespace {
+
+// A screen that needs the camera to back off more than this many times is left to show what it can.
+constexpr int kFramingSteps = 12;
+// A gliding camera closes this share of the way, 1 - 1/e, in this many seconds, and ends its glide this near.
+constexpr float kFramingGlideSeconds = 0.12f;
+constexpr float kFramingSnap = 0.002f;
+
+std::array<Vec3, 8> CornersOf(const OrientedBox& box) {
+    std::array<Vec3, 8> corners;
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 side(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+        corners.at(i) = box.Center + box.Axes * (side * box.HalfSize);
+    }
+    return corners;
+}
+
+std::vector<Vec3> CornersOf(const std::vector<std::shared_ptr<UnitInfo>>& towers) {
+    std::vector<Vec3> corners;
+    for (const auto& tower : towers) {
+        const Ref<BoxCollider> box = tower->transform()->GetComponent<BoxCollider>();
+        if (!box) continue;
+        const auto own = CornersOf(box->WorldBox());
+        corners.insert(corners.end(), own.begin(), own.end());
+    }
+    return corners;
+}
+
+Rect ScreenRectFrom(const Camera& camera, Vec3 eye, const std::vector<Vec3>& points) {
+    Vec2 min(std::numeric_limits<float>::max());
+    Vec2 max(std::numeric_limits<float>::lowest());
+    for (const Vec3& point : points) {
+        const Vec2 screen(camera.WorldToScreenPointFrom(eye, point));
+        min = glm::min(min, screen);
+        max = glm::max(max, screen);
+    }
+    return Rect::FromCorners(min, max);
+}
+
+// A screen pixel's worth of slack, so that what was framed within an area is found within it.
+bool Holds(const Rect& area, const Rect& inner) {
+    return glm::all(glm::greaterThanEqual(inner.Min(), area.Min() - 1.0f)) &&
+           glm::all(glm::lessThanEqual(inner.Max(), area.Max() + 1.0f));
+}
+
+// How far the inner rectangle must move to lie within the area; one too large for it is centred.
+float SlideInto(float min, float size, float areaMin, float areaSize) {
+    if (size >= areaSize) return areaMin + (areaSize - size) / 2 - min;
+    return std::clamp(min, areaMin, areaMin + areaSize - size) - min;
+}
+
+}  // namespace
 
 Vec3 Manager::CellToWorldPos(Vec3Int cell) const {
     return Grid->CellToWorld(cell);
@@ -44,6 +106,49 @@ Vec3 Manager::WorldToCanvasPos(const Object& canvas, Vec3 worldPos) const {
 
 Vec3 Manager::CellToCanvasPos(Vec3Int cell) const {
     return WorldToCanvasPos(nullptr, CellToWorldPos(cell));
+}
+
+Rect Manager::TowerScreenRect(const UnitInfo& tower) const {
+    const Ref<BoxCollider> box = tower.transform()->GetComponent<BoxCollider>();
+    const auto corners = CornersOf(box->WorldBox());
+    return ScreenRectFrom(*Camera3D, Camera3D->Object().Position(), {corners.begin(), corners.end()});
+}
+
+std::optional<Vec3> Manager::EyeFramingTowersWithin(const Rect& area) {
+    const std::vector<Vec3> corners = CornersOf(GetTowers());
+    if (!Camera3D || area.IsEmpty() || corners.empty()) return std::nullopt;
+    Vec3 middle(0);
+    for (const Vec3& corner : corners) middle += corner;
+    middle /= static_cast<float>(corners.size());
+    const Quat turn = Camera3D->Object().Rotation();
+    Vec3 eye = CameraHome;
+    // Backing off about the middle shrinks the picture of the towers only roughly, for the nearer ones shrink
+    // faster, so each step measures again.
+    for (int step = 0; step < kFramingSteps; ++step) {
+        Rect seen = ScreenRectFrom(*Camera3D, eye, corners);
+        if (Holds(area, seen)) break;
+        eye = middle + (eye - middle) * std::max({seen.width / area.width, seen.height / area.height, 1.0f});
+        seen = ScreenRectFrom(*Camera3D, eye, corners);
+        const Vec2 slide(SlideInto(seen.x, seen.width, area.x, area.width),
+                         SlideInto(seen.y, seen.height, area.y, area.height));
+        const float depth = (glm::inverse(turn) * (middle - eye)).z;
+        const float unitsPerPixel = Camera3D->ViewSizeAt(depth).y / Camera3D->PixelSize().y;
+        eye -= turn * Vec3(slide * unitsPerPixel, 0);
+    }
+    return eye;
+}
+
+void Manager::FrameTowersWithin(const Rect& area) {
+    const std::optional<Vec3> target = EyeFramingTowersWithin(area);
+    if (!target) return;
+    const Vec3 eye = Camera3D->Object().Position();
+    Vec3 next = *target;
+    if (std::exchange(FramedScreenSize, Screen::Size()) == Screen::Size()) {
+        // The battle's speed does not hurry the camera.
+        next = glm::mix(eye, *target, 1 - std::exp(-Time::UnscaledDelta() / kFramingGlideSeconds));
+        if (glm::distance(next, *target) < kFramingSnap) next = *target;
+    }
+    if (eye != next) Camera3D->Object().SetPosition(next);
 }
 
 Vec2 Manager::WorldToOverlayPos(Vec3 worldPos, const UiRect& rectangle, const Camera& uiCamera) const {

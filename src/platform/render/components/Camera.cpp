@@ -52,7 +52,11 @@ Mat4 Camera::ViewProjection() const {
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
-    const Vec3 seen = glm::inverse(Object().Rotation()) * (world - Object().Position());
+    return ViewportPointFrom(Object().Position(), world);
+}
+
+Vec3 Camera::ViewportPointFrom(Vec3 eye, Vec3 world) const {
+    const Vec3 seen = glm::inverse(Object().Rotation()) * (world - eye);
     const Vec2 view = ViewSizeAt(seen.z);
     // A point level with a perspective camera has no place in its picture.
     if (view.y == 0) return {0.5f, 0.5f, 0};
@@ -74,6 +78,10 @@ Vec3 Camera::ScreenToViewportPoint(Vec3 screen) const {
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
     return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+
+Vec3 Camera::WorldToScreenPointFrom(Vec3 eye, Vec3 world) const {
+    return ViewportToScreenPoint(ViewportPointFrom(eye, world));
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {

@@ -46,6 +46,8 @@ public:
     Vec3 ViewportToScreenPoint(Vec3 viewport) const;
     Vec3 ScreenToViewportPoint(Vec3 screen) const;
     Vec3 WorldToScreenPoint(Vec3 world) const;
+    // Where the point would show if the camera stood at `eye`, turned as it is.
+    Vec3 WorldToScreenPointFrom(Vec3 eye, Vec3 world) const;
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
     // Starts on the near plane.
     Ray ScreenPointToRay(Vec2 screen) const;
@@ -53,6 +55,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    Vec3 ViewportPointFrom(Vec3 eye, Vec3 world) const;
 };
 
 }  // namespace platform

@@ -46,6 +46,7 @@ void SceneSystem::OnCreate(const std::shared_ptr<SceneData>& data) {
     manager.Plane = Plane::Through(manager.Grid->Object().Position(), kUp);
 
     manager.Camera3D = NamedChild<Camera>(*scene, "F_3DCamera");
+    manager.CameraHome = manager.Camera3D->Object().Position();
     if (data->isUnuse3DCamera) manager.Camera3D->Object().SetActive(false);
     manager.Camera2D = NamedChild<Camera>(*scene, "F_2DCamera");
     manager.Canvas = NamedChild<Canvas>(*scene, "F_Canvas");

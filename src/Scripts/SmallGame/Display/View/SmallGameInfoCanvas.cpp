@@ -88,9 +88,12 @@ void SmallGameInfoCanvas::UpdateTowerIcon() {
 }
 
 void SmallGameInfoCanvas::OnLateUpdate() {
-    if (!m_manager || std::exchange(m_screenSize, Screen::Size()) == Screen::Size()) return;
-    m_manager->Canvas->FitToScreen();
-    UpdateTowerIcon();
+    if (!m_manager) return;
+    const bool isResized = std::exchange(m_screenSize, Screen::Size()) != Screen::Size();
+    const Vec3 eye = m_manager->Camera3D ? m_manager->Camera3D->Object().Position() : Vec3(0);
+    const bool hasMoved = std::exchange(m_eye, eye) != eye;
+    if (isResized) m_manager->Canvas->FitToScreen();
+    if (isResized || hasMoved) UpdateTowerIcon();
 }
 
 void SmallGameInfoCanvas::Place(const IconInfo& entry) const {

@@ -58,6 +58,8 @@ private:
     platform::Ref<platform::UiRect> m_iconParent;
     std::vector<IconInfo> m_iconInfos;
     platform::Vec2 m_screenSize;
+    // Where the battle's camera stood when the marks were last placed: a screen may frame the field anew.
+    platform::Vec3 m_eye{0};
 };
 
 }  // namespace SmallGame
