@@ -169,7 +169,6 @@ TEST_F(RealProgram, ExplainsItsOptionsAndRefusesWrongOnes) {
         {{"--size", "50x50"}, "--size: expected WxH"},
         {{"--size", "540"}, "--size: expected WxH"},
         {{"--colour", "blue"}, "--colour"},
-        {{"--scene", "Nowhere"}, "Scenes/Nowhere"},
     };
     for (const auto& [arguments, message] : cases) {
         Command command = arguments;
@@ -177,6 +176,17 @@ TEST_F(RealProgram, ExplainsItsOptionsAndRefusesWrongOnes) {
         ChildProcess game(ProgramCommand({"SDL_VIDEODRIVER=offscreen"}, command));
         EXPECT_NE(game.Wait(), 0) << message;
         EXPECT_THAT(game.ErrorOutput(), HasSubstr(message));
+    }
+
+    ChildProcess lost(
+        ProgramCommand({"SDL_VIDEODRIVER=offscreen"}, {"--scene", "Nowhere", "--data-dir", m_saves.Path()}));
+    EXPECT_EQ(lost.Wait(), 1);
+    EXPECT_THAT(lost.ErrorOutput(), HasSubstr("\"Nowhere\""));
+    for (const auto& file :
+         std::filesystem::directory_iterator(Runtime::ExecutableFolder() / "resources/Scenes")) {
+        const std::string scene = file.path().filename().string();
+        EXPECT_THAT(lost.ErrorOutput(), HasSubstr(scene.substr(0, scene.find('.'))))
+            << "shipped but not named";
     }
 }
 
