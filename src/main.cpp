@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -19,6 +20,8 @@
 #include "platform/desktop/SystemFont.h"
 #include "platform/desktop/Window.h"
 #include "platform/desktop/WindowLoop.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Frame.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/resources/Resources.h"
 #include "platform/scene/resources/Template.h"
@@ -84,6 +87,14 @@ void LoadFirstScene(const std::string& name) {
     Scene::Load(scene);
 }
 
+// Says in the verbose log when a frame has dealt with the pointer going up, so that whoever plays the game
+// from outside knows when to make the next gesture.
+void NoteRelease() {
+    if (!Input::PointerWentUp()) return;
+    const Vec2 at = Input::PointerPosition();
+    Log::Info(fmt::format("The pointer went up at {}, {}", std::lround(at.x), std::lround(at.y)));
+}
+
 // Probing the device and decoding the music would delay the first picture by a tenth of a second.
 void OpenSound() {
     MixerAudioDriver::InstallIfAvailable();
@@ -97,6 +108,7 @@ int Run(const Options& options) {
     RegisterPlatform();
     Game::RegisterGameTypes();
     LoadFirstScene(options.FirstScene);
+    Frame::On(FramePhase::Render).Add(&NoteRelease);
     Preferences::Open();
 
     Window window(kTitle, options.WindowSize);
