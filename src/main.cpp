@@ -1,3 +1,5 @@
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -6,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "Scripts/GameTypes.h"
 #include "platform/Platform.h"
@@ -17,7 +20,11 @@
 #include "platform/desktop/SystemFont.h"
 #include "platform/desktop/Window.h"
 #include "platform/desktop/WindowLoop.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Frame.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/resources/Resources.h"
+#include "platform/scene/resources/Template.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/text/Font.h"
 
@@ -28,11 +35,13 @@ using namespace platform;
 constexpr const char* kTitle = "塔楼战";
 constexpr int kSmallestSide = 100;
 constexpr int kLargestSide = 8192;
+// What a player may start in; the first is where the game begins.
+constexpr std::array<const char*, 3> kScenes{"Main", "Tutorial", "Test"};
 
 struct Options {
     std::filesystem::path DataFolder;
     std::optional<Vec2Int> WindowSize;
-    std::string FirstScene = "Main";
+    std::string FirstScene = kScenes.front();
     bool Verbose = false;
 };
 
@@ -55,7 +64,8 @@ void DeclareOptions(CLI::App& app, Options& options) {
            "--size", [&](const std::string& text) { options.WindowSize = ParseSize(text); },
            "Size of the window [540x960]")
         ->type_name("WxH");
-    app.add_option("--scene", options.FirstScene, "Scene to start in: Main, Tutorial or Test [Main]")
+    app.add_option("--scene", options.FirstScene,
+                   fmt::format("Scene to start in: {} [{}]", fmt::join(kScenes, ", "), kScenes.front()))
         ->type_name("NAME");
     app.add_flag("--verbose", options.Verbose, "Print the whole log, not only warnings and errors");
 }
@@ -66,6 +76,23 @@ std::filesystem::path UsualDataFolder() {
     const char* home = std::getenv("HOME");
     if (home == nullptr || *home == '\0') throw std::runtime_error("HOME is not set; pass --data-dir");
     return std::filesystem::path(home) / ".local/share/smallgame";
+}
+
+void LoadFirstScene(const std::string& name) {
+    const std::shared_ptr<Template> scene = Resources::Load<Template>("Scenes/" + name);
+    if (!scene) {
+        throw std::runtime_error(
+            fmt::format("there is no scene \"{}\"; the scenes are {}", name, fmt::join(kScenes, ", ")));
+    }
+    Scene::Load(scene);
+}
+
+// Says in the verbose log when a frame has dealt with the pointer going up, so that whoever plays the game
+// from outside knows when to make the next gesture.
+void NoteRelease() {
+    if (!Input::PointerWentUp()) return;
+    const Vec2 at = Input::PointerPosition();
+    Log::Info(fmt::format("The pointer went up at {}, {}", std::lround(at.x), std::lround(at.y)));
 }
 
 // Probing the device and decoding the music would delay the first picture by a tenth of a second.
@@ -80,7 +107,8 @@ int Run(const Options& options) {
     if (options.Verbose) Log::SetEchoLevel(LogLevel::Info);
     RegisterPlatform();
     Game::RegisterGameTypes();
-    Scene::Load(options.FirstScene);
+    LoadFirstScene(options.FirstScene);
+    Frame::On(FramePhase::Render).Add(&NoteRelease);
     Preferences::Open();
 
     Window window(kTitle, options.WindowSize);

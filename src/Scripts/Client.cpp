@@ -183,6 +183,8 @@ Routine Client::RunStartUp() {
         FailStartUp("malformed " + error.Where());
     } catch (const std::exception& error) {
         FailStartUp(error.what());
+    } catch (...) {
+        FailStartUp("a failure of unknown kind");
     }
 }
 

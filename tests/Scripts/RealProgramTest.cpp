@@ -90,6 +90,43 @@ protected:
         return roads;
     }
 
+    // Makes the gesture and waits until the game has dealt with it, which it says in its verbose log. So the
+    // game never has a backlog of gestures, however slow it is, and a wait lasts only as long as the game
+    // needs. A game that deals with none for a long while has hung, or lost the gesture.
+    void Gesture(ChildProcess& game, const Stroke& stroke) {
+        constexpr std::chrono::seconds kStall(90);
+        const int before = Taken(game);
+        const auto since = std::chrono::steady_clock::now();
+        ASSERT_NO_FATAL_FAILURE(Drag(stroke.From, stroke.To));
+        while (Taken(game) == before) {
+            ASSERT_LT(std::chrono::steady_clock::now() - since, kStall)
+                << "the game took no gesture for a long while\n"
+                << game.ErrorOutput();
+            ASSERT_FALSE(game.HasEnded()) << game.ErrorOutput();
+            std::this_thread::sleep_for(50ms);
+        }
+    }
+
+    // Plays the gestures in turn, each once the game has dealt with the last, until `until` holds.
+    void PlayUntil(ChildProcess& game, const std::vector<Stroke>& gestures,
+                   const std::function<bool()>& until) {
+        constexpr int kMostGestures = 300;
+        for (int played = 0; !until(); ++played) {
+            ASSERT_LT(played, kMostGestures) << "the gestures never worked\n" << game.ErrorOutput();
+            ASSERT_NO_FATAL_FAILURE(Gesture(game, gestures[played % gestures.size()]));
+        }
+    }
+
+    // How many gestures the game has dealt with.
+    static int Taken(const ChildProcess& game) {
+        constexpr std::string_view kTaken = "The pointer went up";
+        const std::string log = game.ErrorOutput();
+        int count = 0;
+        for (std::size_t at = log.find(kTaken); at != std::string::npos; at = log.find(kTaken, at + 1))
+            ++count;
+        return count;
+    }
+
     void Drag(Vec2 from, Vec2 to) const {
         const auto x = [](Vec2 point) { return std::to_string(static_cast<int>(point.x)); };
         const auto y = [](Vec2 point) {
@@ -99,7 +136,6 @@ protected:
                               "sleep", "0.1", "mousemove", x(to), y(to), "sleep", "0.1", "mouseup", "1"});
         ASSERT_EQ(xdotool.Wait(), 0) << xdotool.ErrorOutput();
     }
-    void Click(Vec2 point) const { Drag(point, point); }
 
     TemporaryFolder m_saves;
     std::string m_display;
@@ -121,20 +157,20 @@ TEST_F(RealProgram, IsPlayedWithAMouseFromLoginToASavedFirstWin) {
         {"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", "540x960x24"});
     ASSERT_TRUE(Repeat([] {}, [&] { return server.Output().ends_with('\n'); })) << server.ErrorOutput();
     m_display = "DISPLAY=:" + std::to_string(std::stoi(server.Output()));
-    ChildProcess game(GameCommand({m_display}));
+    Command command = GameCommand({m_display});
+    command.emplace_back("--verbose");
+    ChildProcess game(command);
+    ASSERT_TRUE(game.AwaitErrorOutput("Video service start")) << game.ErrorOutput();
 
-    ASSERT_TRUE(Repeat([&] { Click(login); }, [&] { return !Stored("LocalAccount").empty(); }))
-        << game.ErrorOutput();
-    const auto attack = [&] {
-        Click(ok);
-        for (const auto& [from, to] : roads) Drag(from, to);
-    };
-    ASSERT_TRUE(Repeat(attack, [&] { return StoredRecord().Level == 1; })) << game.ErrorOutput();
-    Click(confirm);
-    EXPECT_TRUE(Repeat([] {}, [&] { return StoredRecord().Gold > 0; }));
+    ASSERT_NO_FATAL_FAILURE(
+        PlayUntil(game, {{login, login}}, [&] { return !Stored("LocalAccount").empty(); }));
+    std::vector<Stroke> attack{{ok, ok}};
+    attack.insert(attack.end(), roads.begin(), roads.end());
+    ASSERT_NO_FATAL_FAILURE(PlayUntil(game, attack, [&] { return StoredRecord().Level == 1; }));
+    ASSERT_NO_FATAL_FAILURE(PlayUntil(game, {{confirm, confirm}}, [&] { return StoredRecord().Gold > 0; }));
 
     EXPECT_EQ(game.Terminate(), 0);
-    EXPECT_EQ(game.ErrorOutput(), "");
+    EXPECT_THAT(game.ErrorOutput(), Not(testing::ContainsRegex(R"(\[(error|warning)\])")));
     EXPECT_EQ(StoredRecord().Gold, 10);
     EXPECT_EQ(StoredRecord().SuccessCount, 1);
 }
@@ -169,7 +205,6 @@ TEST_F(RealProgram, ExplainsItsOptionsAndRefusesWrongOnes) {
         {{"--size", "50x50"}, "--size: expected WxH"},
         {{"--size", "540"}, "--size: expected WxH"},
         {{"--colour", "blue"}, "--colour"},
-        {{"--scene", "Nowhere"}, "Scenes/Nowhere"},
     };
     for (const auto& [arguments, message] : cases) {
         Command command = arguments;
@@ -177,6 +212,17 @@ TEST_F(RealProgram, ExplainsItsOptionsAndRefusesWrongOnes) {
         ChildProcess game(ProgramCommand({"SDL_VIDEODRIVER=offscreen"}, command));
         EXPECT_NE(game.Wait(), 0) << message;
         EXPECT_THAT(game.ErrorOutput(), HasSubstr(message));
+    }
+
+    ChildProcess lost(
+        ProgramCommand({"SDL_VIDEODRIVER=offscreen"}, {"--scene", "Nowhere", "--data-dir", m_saves.Path()}));
+    EXPECT_EQ(lost.Wait(), 1);
+    EXPECT_THAT(lost.ErrorOutput(), HasSubstr("\"Nowhere\""));
+    for (const auto& file :
+         std::filesystem::directory_iterator(Runtime::ExecutableFolder() / "resources/Scenes")) {
+        const std::string scene = file.path().filename().string();
+        EXPECT_THAT(lost.ErrorOutput(), HasSubstr(scene.substr(0, scene.find('.'))))
+            << "shipped but not named";
     }
 }
 

@@ -110,9 +110,9 @@ private:
             try {
                 timeline.Seek(timeline.Elapsed < timeline.Duration ? timeline.Elapsed / timeline.Duration
                                                                    : 1);
-            } catch (const std::exception& error) {
+            } catch (...) {
                 timeline.HasEnded = true;
-                Log::Exception(error);
+                Log::CaughtException();
             }
         }
         std::erase_if(m_playing,

@@ -34,6 +34,16 @@ void Log::Write(LogLevel level, std::string_view text) {
     state->IsFeeding = false;
 }
 
+void Log::CaughtException() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        Exception(error);
+    } catch (...) {
+        Write(LogLevel::Exception, "A failure of unknown kind");
+    }
+}
+
 Event<const LogMessage&>& Log::Feed() {
     return Runtime::Slot<LogState>().Feed;
 }

@@ -25,14 +25,17 @@ public:
     static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
     static void Exception(const std::exception& error) { Write(LogLevel::Exception, error.what()); }
+    // Logs the value that the enclosing `catch` holds. One that is no `std::exception` cannot say what it
+    // is, and is logged as a failure of unknown kind.
+    static void CaughtException();
 
-    // Runs `action` and logs what it throws, for callers that must go on whatever one callback does.
+    // Runs `action` and logs whatever it throws, for callers that must go on whatever one callback does.
     template <class Action>
     static void Guard(Action&& action) {
         try {
             action();
-        } catch (const std::exception& error) {
-            Exception(error);
+        } catch (...) {
+            CaughtException();
         }
     }
 

@@ -30,6 +30,20 @@ void Show(Window& window) {
     window.Present();
 }
 
+// The game saves when it is told that the run ends, so it is told so also when a failure ends the run.
+class QuitOnFailure {
+public:
+    QuitOnFailure() = default;
+    QuitOnFailure(const QuitOnFailure&) = delete;
+    QuitOnFailure& operator=(const QuitOnFailure&) = delete;
+    ~QuitOnFailure() {
+        if (std::uncaught_exceptions() > m_failures) Frame::Quit();
+    }
+
+private:
+    int m_failures = std::uncaught_exceptions();
+};
+
 }  // namespace
 
 int RunWindowLoop(Window& window, Delegate<> afterFirstPicture) {
@@ -38,6 +52,7 @@ int RunWindowLoop(Window& window, Delegate<> afterFirstPicture) {
     double due = lastStep;
     double processorTime = clock.ProcessorSeconds();
     IdleThrottle throttle;
+    const QuitOnFailure quitOnFailure;
     while (true) {
         if (window.PollEvents()) throttle.NoteActivity();
         if (Frame::IsQuitRequested()) break;

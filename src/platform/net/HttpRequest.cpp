@@ -81,6 +81,9 @@ struct HttpRequest::Transfer {
         } catch (const std::exception& error) {
             request.m_error = error.what();
             return CURL_WRITEFUNC_ERROR;
+        } catch (...) {
+            request.m_error = "a failure of unknown kind";
+            return CURL_WRITEFUNC_ERROR;
         }
     }
 

@@ -27,7 +27,8 @@ class Frame {
 public:
     static void Step(double realSeconds);
 
-    // Raised at that point of every frame. An exception is logged and ends the phase, not the frame.
+    // Raised at that point of every frame. Whatever a handler throws is logged and ends the phase, not the
+    // frame.
     static Event<>& On(FramePhase phase);
 
     // Calls `OnPause` on the components of active objects when the state changes.

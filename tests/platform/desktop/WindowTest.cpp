@@ -91,6 +91,12 @@ TEST_P(WindowEnd, ClosingOrATerminationSignalEndsTheLoopWithAPause) {
 
 INSTANTIATE_TEST_SUITE_P(Signal, WindowEnd, testing::Values(0, SIGTERM, SIGINT));
 
+TEST_F(WindowTest, AFailureThatLeavesTheLoopStillEndsTheRunWithAPause) {
+    Window window = Open();
+    EXPECT_ANY_THROW(RunWindowLoop(window, [] { throw 7; }));
+    EXPECT_THAT(m_witness->Calls, ElementsAre("update", "pause", "quit"));
+}
+
 TEST_F(WindowTest, WithoutADisplayItRefusesToRunUnseen) {
     unsetenv("SDL_VIDEODRIVER");
     unsetenv("DISPLAY");
