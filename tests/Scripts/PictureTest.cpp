@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <fmt/format.h>
@@ -47,7 +48,8 @@ bool Match(const Screenshot& one, const Screenshot& other) {
 
 // Real sequences of play through the pointer, in a window of each shape. Every frame is drawn by the
 // window's own back end no more than changed, as the window loop draws it, and every few pictures are held
-// against the same list drawn whole by a plain twin; screenshots of the first few mismatches are left.
+// against the same list drawn whole by a twin, for what they show and for how smooth their edges are;
+// screenshots of the first few mismatches are left.
 class Pictures : public GameTest, public testing::WithParamInterface<Vec2Int> {
 protected:
     Pictures() {
@@ -59,6 +61,8 @@ protected:
         if (!m_watch) return;
         EXPECT_GT(m_watch->Compared(), 10);
         EXPECT_TRUE(m_watch->Mismatches().empty()) << m_watch->Report();
+        EXPECT_TRUE(m_watch->LookHolds()) << m_watch->LookReport();
+        fmt::print("{}\n", m_watch->LookReport());
     }
 
     // "picture-<test>-<width>x<height>-<what>".
@@ -145,8 +149,13 @@ protected:
     }
 
     void StartBattle(int level) {
+        StartBattle(level, [this] { Watch(kEvery); });
+    }
+
+    // With the watch that `watch` sets up.
+    void StartBattle(int level, const std::function<void()>& watch) {
         EnterMenu(Veteran(level));
-        Watch(kEvery);
+        watch();
         Stage("menu");
         StepSeconds(0.5);
         Press("F_StartBtn");
@@ -346,8 +355,23 @@ TEST_P(Pictures, TheMeasureSeesARingLeftBehindAStaleSquareAndAMissingSoldierButN
     }
 
     // Rough edges are seams too, but everywhere: they are seen by their number.
-    const Screenshot rough = PlainTwin(Drawing::Unsmoothed).Draw(Rendering::DrawFrame());
+    const Screenshot rough = twin.Draw(Rendering::DrawFrame(), Drawing::Unsmoothed);
     EXPECT_GT(rough.Compare(drawPlain(), kTolerance).PixelsOver, kRoughEdges) << "the edges are smoothed";
+}
+
+// The look measure holds the frugal drawing to a share of how rough the edges of a picture drawn without
+// smoothing are. Given that drawing itself over real play, it must fail over all and in its roughest picture.
+TEST_P(Pictures, TheLookMeasureFailsABattleDrawnWithoutSmoothing) {
+    PictureWatch* unsmoothed = nullptr;
+    StartBattle(30, [&] { unsmoothed = &WatchPictures(NameOf("unsmoothed"), kEvery, Drawing::Unsmoothed); });
+    Fight(3);
+    const PictureWatch::Look all = unsmoothed->LookOverAll();
+    EXPECT_FALSE(unsmoothed->LookHolds()) << unsmoothed->LookReport();
+    EXPECT_GT(all.Watched * PictureWatch::kMostRoughOverAll, all.Unsmoothed) << unsmoothed->LookReport();
+    const std::optional<PictureWatch::Look> roughest = unsmoothed->RoughestLook();
+    ASSERT_TRUE(roughest) << "no picture is rough enough to be held to the look on its own";
+    EXPECT_GT(roughest->Watched * PictureWatch::kMostRoughInOne, roughest->Unsmoothed)
+        << unsmoothed->LookReport();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Pictures, testing::Values(Vec2Int(540, 960), Vec2Int(1280, 720)),
