@@ -32,6 +32,8 @@ using SmallGame::Manager;
 constexpr int kTolerance = PictureWatch::kTolerance;
 // Drawn without smoothing, a battle has some 3,000 pixels off by more than that on its edges.
 constexpr int kRoughEdges = 1000;
+// Long enough for the player to win any battle that these sequences win.
+constexpr int kLongestFight = 300;
 
 std::string Describe(const Screenshot::Difference& difference) {
     return fmt::format("{} pixels inside a difference, {} off by more than {}/255, at most by {}/255",
@@ -148,8 +150,8 @@ protected:
         }
     }
 
-    void StartBattle(int level) {
-        StartBattle(level, [this] { Watch(kEvery); });
+    void StartBattle(int level, int every = kEvery) {
+        StartBattle(level, [this, every] { Watch(every); });
     }
 
     // With the watch that `watch` sets up.
@@ -160,6 +162,17 @@ protected:
         StepSeconds(0.5);
         Press("F_StartBtn");
         Stage("battle");
+    }
+
+    // The first seconds of a battle at speed: roads laid and one of them cut, and skills cast.
+    void PlayTheOpening(int level, int every = kEvery) {
+        StartBattle(level, every);
+        Press("F_SpeedBtn");
+        Fight(4);
+        CutARoad();
+        Fight(2);
+        EXPECT_GT(m_casts, 0) << "no skill was cast";
+        Keep("battle");
     }
 
     void ShowResult(const std::string& view) {
@@ -176,13 +189,7 @@ protected:
 };
 
 TEST_P(Pictures, AWonBattleAtASmallLevelMatchesDrawnWhole) {
-    StartBattle(1);
-    Press("F_SpeedBtn");
-    Fight(4);
-    CutARoad();
-    Fight(2);
-    EXPECT_GT(m_casts, 0) << "no skill was cast";
-    Keep("battle");
+    PlayTheOpening(1);
     WinBattle();
     ShowResult("F_Success");
     Press("F_ComfirmBtn");
@@ -193,13 +200,7 @@ TEST_P(Pictures, AWonBattleAtASmallLevelMatchesDrawnWhole) {
 // At this level the opponent's towers grow faster than the player can fight, but losing them all takes
 // longer than is worth drawing: past a cap the battle is given up, as losing it would end it.
 TEST_P(Pictures, ALostBattleAtALargeLevelMatchesDrawnWhole) {
-    StartBattle(300);
-    Press("F_SpeedBtn");
-    Fight(4);
-    CutARoad();
-    Fight(2);
-    EXPECT_GT(m_casts, 0) << "no skill was cast";
-    Keep("battle");
+    PlayTheOpening(300);
     for (int second = 0; second < 4 && !IsOver(); ++second) StepSeconds(1);
     if (!IsOver()) Client::Instance()->OnGameOver(false);
     ShowResult("F_Faild");
@@ -374,8 +375,23 @@ TEST_P(Pictures, TheLookMeasureFailsABattleDrawnWithoutSmoothing) {
         << unsmoothed->LookReport();
 }
 
+const auto kNameOfSize = [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); };
+
 INSTANTIATE_TEST_SUITE_P(Windows, Pictures, testing::Values(Vec2Int(540, 960), Vec2Int(1280, 720)),
-                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+                         kNameOfSize);
+
+// The longest sequences, in the largest window only.
+class LargePictures : public Pictures {};
+
+// Twelve towers, taken one by one while soldiers die about them, and the result over them. A picture of this
+// size takes several times as long to compare as to play, so fewer are.
+TEST_P(LargePictures, AWonBattleAtALargeLevelMatchesDrawnWhole) {
+    PlayTheOpening(250, 6);
+    Fight(kLongestFight);
+    ShowResult("F_Success");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LargePictures, testing::Values(Vec2Int(1920, 1080)), kNameOfSize);
 
 }  // namespace
 }  // namespace Game
