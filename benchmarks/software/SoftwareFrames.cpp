@@ -7,8 +7,12 @@
 // Where the buttons are is found by a rehearsal of the same screens in this process, at the same size, which
 // also keeps a coarse picture of each screen. A case is measured only while the real program shows the screen
 // it is meant to: a click that is missed stops the run rather than measuring the wrong picture.
+//
+// A smaller machine is stood for by running each measured program on a few of the processors, with as many
+// renderer threads.
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -18,13 +22,16 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
 #include <CLI/CLI.hpp>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <glm/gtc/constants.hpp>
+#include <sched.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -310,29 +317,56 @@ struct Sample {
     std::int64_t SteadyNanoseconds = 0;
 };
 
+struct Options {
+    std::vector<std::string> Sizes{"540x960", "1920x1080"};
+    double WarmUpSeconds = 3;
+    double MeasuredSeconds = 8;
+    int Cores = 0;  // all of them
+    bool Verbose = false;
+    std::vector<int> Processors;  // where each program runs, if `Cores` limits it
+};
+
+// The first `count` of the processors that this process may run on.
+std::vector<int> ProcessorsToUse(int count) {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+        throw std::system_error(errno, std::generic_category(), "sched_getaffinity");
+    std::vector<int> chosen;
+    for (int processor = 0; processor < CPU_SETSIZE && std::ssize(chosen) < count; ++processor) {
+        if (CPU_ISSET(processor, &allowed)) chosen.push_back(processor);
+    }
+    if (std::ssize(chosen) < count)
+        throw CLI::ValidationError(
+            "--cores", fmt::format("this machine lets it run on {} processors at most", CPU_COUNT(&allowed)));
+    return chosen;
+}
+
 // A program run with the frame probe, in a data folder of its own.
 class ProbedProgram {
 public:
-    ProbedProgram(const VirtualDisplay& display, Command arguments, const PreferenceFile::Values& preferences)
+    ProbedProgram(const VirtualDisplay& display, Command arguments, const PreferenceFile::Values& preferences,
+                  const Options& options)
         : m_counterFile(m_folder.Path() / "counters"), m_pictureFile(m_folder.Path() / "picture") {
         support::WriteFile(m_counterFile, std::string(sizeof(probe::FrameCounters), '\0'));
         if (!preferences.empty()) PreferenceFile(m_folder.Path() / "preferences.json").Write(preferences);
         m_counters = Map(m_counterFile);
 
         const std::filesystem::path folder = Runtime::ExecutableFolder();
-        Command command{"env",
-                        "-u",
-                        "WAYLAND_DISPLAY",
-                        "-u",
-                        "SDL_VIDEODRIVER",
-                        display.Variable(),
-                        "SDL_AUDIODRIVER=dummy",
-                        "LIBGL_ALWAYS_SOFTWARE=1",
-                        "GALLIUM_DRIVER=llvmpipe",
-                        "LD_PRELOAD=" + (folder / "libframe_probe.so").string(),
-                        fmt::format("{}={}", probe::FrameCounters::kVariable, m_counterFile.string()),
-                        fmt::format("{}={}", probe::FrameCounters::kPictureVariable, m_pictureFile.string()),
-                        (folder / arguments.front()).string()};
+        Command command;
+        if (!options.Processors.empty())
+            command = {"taskset", "--cpu-list", fmt::format("{}", fmt::join(options.Processors, ","))};
+        command.insert(
+            command.end(),
+            {"env", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", display.Variable(),
+             "SDL_AUDIODRIVER=dummy", "LIBGL_ALWAYS_SOFTWARE=1", "GALLIUM_DRIVER=llvmpipe",
+             "LD_PRELOAD=" + (folder / "libframe_probe.so").string(),
+             fmt::format("{}={}", probe::FrameCounters::kVariable, m_counterFile.string()),
+             fmt::format("{}={}", probe::FrameCounters::kPictureVariable, m_pictureFile.string())});
+        // The renderer starts a thread for each processor of the machine unless told otherwise.
+        if (!options.Processors.empty())
+            command.push_back(fmt::format("LP_NUM_THREADS={}", options.Processors.size()));
+        command.push_back((folder / arguments.front()).string());
         command.insert(command.end(), arguments.begin() + 1, arguments.end());
         if (arguments.front() == "smallgame")
             command.insert(command.end(), {"--data-dir", m_folder.Path().string()});
@@ -401,13 +435,6 @@ private:
     std::optional<ChildProcess> m_program;
 };
 
-struct Options {
-    std::vector<std::string> Sizes{"540x960", "1920x1080"};
-    double WarmUpSeconds = 3;
-    double MeasuredSeconds = 8;
-    bool Verbose = false;
-};
-
 struct Result {
     double ProcessorMilliseconds = 0;
     double FramesPerSecond = 0;
@@ -466,7 +493,7 @@ public:
                            {"LocalAccount", "local-0000000000000030"}};
         }
         const ProbedProgram game(display, {"smallgame", "--size", fmt::format("{}x{}", size.x, size.y)},
-                                 preferences);
+                                 preferences, m_options);
         Await(game, view == View::Start ? View::Start : View::Menu, 60s);
         if (view != View::Start) {
             // A click that a busy first frame swallowed is given again, as long as the menu is still there.
@@ -490,7 +517,8 @@ private:
 };
 
 Result RunFloor(const VirtualDisplay& display, const Plan& plan, Vec2Int size, const Options& options) {
-    const ProbedProgram floor(display, {"frame_floor", "--size", fmt::format("{}x{}", size.x, size.y)}, {});
+    const ProbedProgram floor(display, {"frame_floor", "--size", fmt::format("{}x{}", size.x, size.y)}, {},
+                              options);
     floor.Picture();  // it has started
     MovingPointer pointer(display, plan.PointerCenter, plan.PointerRadius);
     const Result result = Measure(floor, options);
@@ -531,6 +559,10 @@ int Run(const Options& options) {
         rows.insert(rows.end(), measured.begin(), measured.end());
     }
 
+    if (!options.Processors.empty()) {
+        fmt::print("Each program on processors {}, with {} renderer threads.\n\n",
+                   fmt::join(options.Processors, ", "), options.Processors.size());
+    }
     fmt::print("| Case | Size | Processor ms a frame | Frames a second | Cores | Times the floor |\n");
     fmt::print("|---|---|---|---|---|---|\n");
     for (const Row& row : rows) {
@@ -553,9 +585,13 @@ int main(int argc, char** argv) {
         ->type_name("WxH");
     app.add_option("--warm-up", options.WarmUpSeconds, "Seconds on each screen before measuring [3]");
     app.add_option("--seconds", options.MeasuredSeconds, "Seconds measured on each screen [8]");
+    app.add_option("--cores", options.Cores,
+                   "Run each program on so many processors, with as many renderer threads [all]")
+        ->check(CLI::Range(1, CPU_SETSIZE));
     app.add_flag("--verbose", options.Verbose, "Print how near each picture was to each rehearsed screen");
     CLI11_PARSE(app, argc, argv);
     try {
+        if (options.Cores > 0) options.Processors = ProcessorsToUse(options.Cores);
         return Run(options);
     } catch (const std::exception& error) {
         fmt::print(stderr, "software_frames: {}\n", error.what());

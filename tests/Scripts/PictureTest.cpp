@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <fmt/format.h>
@@ -31,6 +32,8 @@ using SmallGame::Manager;
 constexpr int kTolerance = PictureWatch::kTolerance;
 // Drawn without smoothing, a battle has some 3,000 pixels off by more than that on its edges.
 constexpr int kRoughEdges = 1000;
+// Long enough for the player to win any battle that these sequences win.
+constexpr int kLongestFight = 300;
 
 std::string Describe(const Screenshot::Difference& difference) {
     return fmt::format("{} pixels inside a difference, {} off by more than {}/255, at most by {}/255",
@@ -47,7 +50,8 @@ bool Match(const Screenshot& one, const Screenshot& other) {
 
 // Real sequences of play through the pointer, in a window of each shape. Every frame is drawn by the
 // window's own back end no more than changed, as the window loop draws it, and every few pictures are held
-// against the same list drawn whole by a plain twin; screenshots of the first few mismatches are left.
+// against the same list drawn whole by a twin, for what they show and for how smooth their edges are;
+// screenshots of the first few mismatches are left.
 class Pictures : public GameTest, public testing::WithParamInterface<Vec2Int> {
 protected:
     Pictures() {
@@ -59,6 +63,8 @@ protected:
         if (!m_watch) return;
         EXPECT_GT(m_watch->Compared(), 10);
         EXPECT_TRUE(m_watch->Mismatches().empty()) << m_watch->Report();
+        EXPECT_TRUE(m_watch->LookHolds()) << m_watch->LookReport();
+        fmt::print("{}\n", m_watch->LookReport());
     }
 
     // "picture-<test>-<width>x<height>-<what>".
@@ -144,13 +150,29 @@ protected:
         }
     }
 
-    void StartBattle(int level) {
+    void StartBattle(int level, int every = kEvery) {
+        StartBattle(level, [this, every] { Watch(every); });
+    }
+
+    // With the watch that `watch` sets up.
+    void StartBattle(int level, const std::function<void()>& watch) {
         EnterMenu(Veteran(level));
-        Watch(kEvery);
+        watch();
         Stage("menu");
         StepSeconds(0.5);
         Press("F_StartBtn");
         Stage("battle");
+    }
+
+    // The first seconds of a battle at speed: roads laid and one of them cut, and skills cast.
+    void PlayTheOpening(int level, int every = kEvery) {
+        StartBattle(level, every);
+        Press("F_SpeedBtn");
+        Fight(4);
+        CutARoad();
+        Fight(2);
+        EXPECT_GT(m_casts, 0) << "no skill was cast";
+        Keep("battle");
     }
 
     void ShowResult(const std::string& view) {
@@ -167,13 +189,7 @@ protected:
 };
 
 TEST_P(Pictures, AWonBattleAtASmallLevelMatchesDrawnWhole) {
-    StartBattle(1);
-    Press("F_SpeedBtn");
-    Fight(4);
-    CutARoad();
-    Fight(2);
-    EXPECT_GT(m_casts, 0) << "no skill was cast";
-    Keep("battle");
+    PlayTheOpening(1);
     WinBattle();
     ShowResult("F_Success");
     Press("F_ComfirmBtn");
@@ -184,13 +200,7 @@ TEST_P(Pictures, AWonBattleAtASmallLevelMatchesDrawnWhole) {
 // At this level the opponent's towers grow faster than the player can fight, but losing them all takes
 // longer than is worth drawing: past a cap the battle is given up, as losing it would end it.
 TEST_P(Pictures, ALostBattleAtALargeLevelMatchesDrawnWhole) {
-    StartBattle(300);
-    Press("F_SpeedBtn");
-    Fight(4);
-    CutARoad();
-    Fight(2);
-    EXPECT_GT(m_casts, 0) << "no skill was cast";
-    Keep("battle");
+    PlayTheOpening(300);
     for (int second = 0; second < 4 && !IsOver(); ++second) StepSeconds(1);
     if (!IsOver()) Client::Instance()->OnGameOver(false);
     ShowResult("F_Faild");
@@ -346,12 +356,43 @@ TEST_P(Pictures, TheMeasureSeesARingLeftBehindAStaleSquareAndAMissingSoldierButN
     }
 
     // Rough edges are seams too, but everywhere: they are seen by their number.
-    const Screenshot rough = PlainTwin(Drawing::Unsmoothed).Draw(Rendering::DrawFrame());
+    const Screenshot rough = twin.Draw(Rendering::DrawFrame(), Drawing::Unsmoothed);
     EXPECT_GT(rough.Compare(drawPlain(), kTolerance).PixelsOver, kRoughEdges) << "the edges are smoothed";
 }
 
+// The look measure holds the frugal drawing to a share of how rough the edges of a picture drawn without
+// smoothing are. Given that drawing itself over real play, it must fail over all and in its roughest picture.
+TEST_P(Pictures, TheLookMeasureFailsABattleDrawnWithoutSmoothing) {
+    PictureWatch* unsmoothed = nullptr;
+    StartBattle(30, [&] { unsmoothed = &WatchPictures(NameOf("unsmoothed"), kEvery, Drawing::Unsmoothed); });
+    Fight(3);
+    const PictureWatch::Look all = unsmoothed->LookOverAll();
+    EXPECT_FALSE(unsmoothed->LookHolds()) << unsmoothed->LookReport();
+    EXPECT_GT(all.Watched * PictureWatch::kMostRoughOverAll, all.Unsmoothed) << unsmoothed->LookReport();
+    const std::optional<PictureWatch::Look> roughest = unsmoothed->RoughestLook();
+    ASSERT_TRUE(roughest) << "no picture is rough enough to be held to the look on its own";
+    EXPECT_GT(roughest->Watched * PictureWatch::kMostRoughInOne, roughest->Unsmoothed)
+        << unsmoothed->LookReport();
+}
+
+const auto kNameOfSize = [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); };
+
 INSTANTIATE_TEST_SUITE_P(Windows, Pictures, testing::Values(Vec2Int(540, 960), Vec2Int(1280, 720)),
-                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+                         kNameOfSize);
+
+// The longest sequences, in the largest window only.
+class LargePictures : public Pictures {};
+
+// Twelve towers, taken one by one while soldiers die about them, and the result over them. A picture of this
+// size takes several times as long to compare as to play, and the battle runs for a minute, so only every
+// eighth is: with every sixth, the sanitizers' build took nine of the fifteen minutes a test may take.
+TEST_P(LargePictures, AWonBattleAtALargeLevelMatchesDrawnWhole) {
+    PlayTheOpening(250, 8);
+    Fight(kLongestFight);
+    ShowResult("F_Success");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LargePictures, testing::Values(Vec2Int(1920, 1080)), kNameOfSize);
 
 }  // namespace
 }  // namespace Game

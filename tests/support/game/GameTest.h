@@ -68,9 +68,11 @@ protected:
     Screenshot Capture() const { return m_display.value().Capture(); }
     Screenshot LastPicture() const { return m_display.value().LastPicture(); }
     // From now on every frame is drawn, and every `every`th picture held against the same drawn whole, until
-    // the game is relaunched. Needs `UseDisplay`.
-    PictureWatch& WatchPictures(std::string name, int every = 1) {
-        return m_watch.emplace(m_display.value(), std::move(name), every);
+    // the game is relaunched. Needs `UseDisplay`. A whole drawing named as `watched` is held to the look in
+    // place of the window's.
+    PictureWatch& WatchPictures(std::string name, int every = 1,
+                                PlainTwin::Drawing watched = PlainTwin::Drawing::Frugal) {
+        return m_watch.emplace(m_display.value(), std::move(name), every, watched);
     }
 
 private:
