@@ -27,7 +27,6 @@ Screenshot PlainTwin::Draw(const DrawList& list, Drawing drawing) {
 PictureWatch::PictureWatch(const OffscreenDisplay& display, std::string name, int every,
                            PlainTwin::Drawing watched)
     : m_display(display), m_name(std::move(name)), m_every(every), m_watched(watched) {
-    m_twin.SetSmoothing(display.Backend().GetSmoothing());
     Frame::On(FramePhase::Render).Add({this, &PictureWatch::AfterFrame});
 }
 
@@ -53,11 +52,7 @@ void PictureWatch::AfterFrame() {
     m_looks.push_back({m_pictures, m_stage, watchedRoughness,
                        m_watched == Drawing::Unsmoothed ? watchedRoughness
                                                         : roughness(m_twin.Draw(list, Drawing::Unsmoothed))});
-    if (!ownDrawing) return;
-    // Four samples are how the window smooths on graphics hardware, and then the plain picture is the whole
-    // one.
-    const bool sampled = m_display.Backend().GetSmoothing() == GlBackend::Smoothing::Samples;
-    CompareWithWhole(watched, sampled ? plain : m_twin.Draw(list, Drawing::Whole));
+    if (ownDrawing) CompareWithWhole(watched, plain);
 }
 
 void PictureWatch::CompareWithWhole(const Screenshot& frugal, const Screenshot& whole) {

@@ -30,8 +30,6 @@ public:
     Screenshot Draw(const platform::DrawList& list) { return Draw(list, m_drawing); }
     // Throws for the frugal drawing, which is the window's to test.
     Screenshot Draw(const platform::DrawList& list, Drawing drawing);
-    // How a whole drawing smooths as the frugal one does.
-    void SetSmoothing(platform::GlBackend::Smoothing smoothing) { m_backend.SetSmoothing(smoothing); }
 
 private:
     platform::GlBackend m_backend;
@@ -43,9 +41,9 @@ private:
 // no more than changed for as long as this lives, and holds every `every`th picture against the same list
 // drawn whole by a twin, in two ways:
 //
-// - It must be the same as the list drawn whole and smoothed as the window smooths it. Each picture whose
-//   difference has an interior at 48/255 is a mismatch; the first of each stage, up to a few, are saved as
-//   "<name>-<picture>-frugal", "-whole" and "-mask" beside the test program.
+// - It must be the same as the list drawn whole. Each picture whose difference has an interior at 48/255 is
+//   a mismatch; the first of each stage, up to a few, are saved as "<name>-<picture>-frugal", "-whole" and
+//   "-mask" beside the test program.
 // - Its edges must be smooth: against the list drawn with four samples a pixel, it may have no more than a
 //   share of the pixels off by more than 48/255 that the list drawn without smoothing has. That is the look,
 //   counted pixel by pixel without erosion, as a staircase along an edge is one or two pixels wide.

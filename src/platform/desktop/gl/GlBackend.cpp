@@ -2,20 +2,16 @@
 
 #include <cmath>
 #include <cstddef>
-#include <cstdlib>
 #include <deque>
 #include <limits>
 #include <optional>
 #include <span>
-#include <string_view>
 #include <utility>
 #include <vector>
 
-#include <fmt/format.h>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <malloc.h>
 
-#include "platform/core/Log.h"
 #include "platform/desktop/ImageFiles.h"
 #include "platform/desktop/gl/GlLayers.h"
 #include "platform/desktop/gl/GlMirror.h"
@@ -37,22 +33,6 @@ void KeepFreedMemory() {
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 128 << 20);
 #endif
-}
-
-// Software rasterisers name themselves in the renderer string; a driver that reports wrongly can be
-// overruled from the environment.
-GlBackend::Smoothing ChosenSmoothing() {
-    if (const char* forced = std::getenv("SMALLGAME_SMOOTHING")) {
-        const std::string_view name = forced;
-        if (name == "samples") return GlBackend::Smoothing::Samples;
-        if (name == "filter") return GlBackend::Smoothing::Filter;
-        Log::Warning(fmt::format("SMALLGAME_SMOOTHING is \"{}\"; it may be \"samples\" or \"filter\"", name));
-    }
-    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string_view name = renderer != nullptr ? renderer : "";
-    for (const std::string_view software : {"llvmpipe", "softpipe", "swrast"})
-        if (name.find(software) != std::string_view::npos) return GlBackend::Smoothing::Filter;
-    return GlBackend::Smoothing::Samples;
 }
 
 // OpenGL takes offsets into buffers as pointers.
@@ -298,18 +278,6 @@ public:
 
     void SetDrawing(Drawing drawing) {
         m_drawing = drawing;
-        Forget();
-    }
-
-    Smoothing GetSmoothing() const { return m_smoothing; }
-
-    void SetSmoothing(Smoothing smoothing) {
-        m_smoothing = smoothing;
-        Forget();
-    }
-
-    // Drops every picture kept, so that the next is drawn whole.
-    void Forget() {
         m_last.reset();
         m_screen.Kept.reset();
         m_screen.Ui.clear();
@@ -717,7 +685,6 @@ private:
     GlMirror<Texture, UploadedTexture> m_textures;
     GlMirror<Texture, Canvas> m_targets;
     Drawing m_drawing = Drawing::Frugal;
-    Smoothing m_smoothing = ChosenSmoothing();
     std::optional<Drawn> m_last;
     std::vector<PassHistory> m_history;
     std::optional<Rect> m_within;         // the part of the picture being drawn, when it is not drawn whole
@@ -750,14 +717,6 @@ void GlBackend::Draw(const DrawList& list) {
 
 void GlBackend::SetDrawing(Drawing drawing) {
     m_painter->SetDrawing(drawing);
-}
-
-GlBackend::Smoothing GlBackend::GetSmoothing() const {
-    return m_painter->GetSmoothing();
-}
-
-void GlBackend::SetSmoothing(Smoothing smoothing) {
-    m_painter->SetSmoothing(smoothing);
 }
 
 bool GlBackend::PutInWindow() {

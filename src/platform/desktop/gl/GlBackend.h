@@ -24,21 +24,10 @@ public:
 
     enum class Drawing {
         Frugal,      // no more than changed
-        Whole,       // every picture whole, smoothed as Frugal smooths it
-        Plain,       // every picture whole, with four samples a pixel
+        Plain,       // every picture whole, all of it smoothed
         Unsmoothed,  // every picture whole, and nothing smoothed: only to see what smoothing does
     };
     void SetDrawing(Drawing drawing);
-
-    // How Frugal and Whole smooth edges. Four samples a pixel cost graphics hardware little and a software
-    // renderer several times a plain pixel, so there one sample is drawn and its edges are filtered after.
-    enum class Smoothing {
-        Samples,  // four samples a pixel
-        Filter,   // one sample a pixel, with the edges filtered after
-    };
-    // Chosen from the renderer's report of itself, unless SMALLGAME_SMOOTHING names "samples" or "filter".
-    Smoothing GetSmoothing() const;
-    void SetSmoothing(Smoothing smoothing);
 
     // Puts the picture drawn last into the window's back buffer, and says whether the window is still to be
     // given it: a picture that the window shows already is not copied and swapped in again.
