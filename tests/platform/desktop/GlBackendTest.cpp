@@ -18,16 +18,14 @@
 #include "support/desktop/PlainTwin.h"
 #include "support/desktop/RenderTest.h"
 
-// Copies that carry depth, counted as the back end makes them. Only keeping the ground under what moves,
-// with its depth, makes one.
-int g_depthCopies = 0;
+// Drawings of depth alone, counted as the back end makes them. Only keeping what stands still, whose
+// depth is drawn after its picture, makes one.
+int g_depthDrawings = 0;
 
-extern "C" void glBlitFramebuffer(GLint fromX0, GLint fromY0, GLint fromX1, GLint fromY1, GLint toX0,
-                                  GLint toY0, GLint toX1, GLint toY1, GLbitfield buffers, GLenum filter) {
-    static const auto blit =
-        reinterpret_cast<decltype(&glBlitFramebuffer)>(dlsym(RTLD_NEXT, "glBlitFramebuffer"));
-    if ((buffers & GL_DEPTH_BUFFER_BIT) != 0) ++g_depthCopies;
-    blit(fromX0, fromY0, fromX1, fromY1, toX0, toY0, toX1, toY1, buffers, filter);
+extern "C" void glColorMask(GLboolean red, GLboolean green, GLboolean blue, GLboolean alpha) {
+    static const auto mask = reinterpret_cast<decltype(&glColorMask)>(dlsym(RTLD_NEXT, "glColorMask"));
+    if (!red && !green && !blue && !alpha) ++g_depthDrawings;
+    mask(red, green, blue, alpha);
 }
 
 namespace platform {
@@ -335,22 +333,22 @@ TEST_F(GlBackendTest, TheFirstPictureAtANewSizeKeepsNothing) {
                                         "Color": "#808080", "Glow": true}]})");
     const Ref<MeshRenderer> box = Box({50, 30, 0}, R"("Color": "#0000ff", "Glow": true)");
     int frame = 0;
-    // The copies of depth that so many pictures make.
-    const auto depthCopiesIn = [&](int pictures) {
-        const int before = g_depthCopies;
+    // The drawings of depth that so many pictures make.
+    const auto keptIn = [&](int pictures) {
+        const int before = g_depthDrawings;
         for (int picture = 0; picture < pictures; ++picture) {
             box->Object().SetPosition({40.0f + ++frame % 20, 30, 0});
             Rendering::DrawFrame();
         }
-        return g_depthCopies - before;
+        return g_depthDrawings - before;
     };
-    EXPECT_EQ(depthCopiesIn(1), 0) << "the first picture";
-    EXPECT_GT(depthCopiesIn(1), 0) << "the second";
-    EXPECT_EQ(depthCopiesIn(10), 0) << "as long as the ground is the same";
+    EXPECT_EQ(keptIn(1), 0) << "the first picture";
+    EXPECT_GT(keptIn(1), 0) << "the second";
+    EXPECT_EQ(keptIn(10), 0) << "as long as the ground is the same";
     for (const Vec2Int& size : {Vec2Int(150, 120), Vec2Int(80, 90)}) {
         Screen::SetSize(size.x, size.y);
-        EXPECT_EQ(depthCopiesIn(1), 0) << "the first picture at " << size.x << "x" << size.y;
-        EXPECT_GT(depthCopiesIn(1), 0) << "the second";
+        EXPECT_EQ(keptIn(1), 0) << "the first picture at " << size.x << "x" << size.y;
+        EXPECT_GT(keptIn(1), 0) << "the second";
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/desktop/gl/GlBackend.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <deque>
@@ -83,21 +84,32 @@ void Configure(const GlSampler& sampler, GLint wrap) {
     glSamplerParameteri(sampler.Id(), GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 }
 
-// A pair of shaders built twice, so that plain colours do not pay for a texture look-up.
-class ProgramPair {
+// A pair of shaders built in four ways, so that plain colours do not pay for a texture look-up, and only
+// what moves over a kept picture pays for looking up its depth.
+class ProgramSet {
 public:
-    ProgramPair(std::string_view vertex, std::string_view fragment)
-        : m_plain("", vertex, fragment), m_textured("#define TEXTURED", vertex, fragment) {}
+    ProgramSet(std::string_view vertex, std::string_view fragment)
+        : m_programs{{{GlProgram("", vertex, fragment), GlProgram("#define TEXTURED", vertex, fragment)},
+                      {GlProgram("#define OCCLUDED", vertex, fragment),
+                       GlProgram("#define OCCLUDED\n#define TEXTURED", vertex, fragment)}}} {
+        for (const GlProgram& program : m_programs[1]) {
+            program.Use();
+            program.Set("keptDepth", kKeptDepthUnit);
+        }
+    }
 
-    const GlProgram& Use(bool textured, const Mat4& viewProjection) const {
-        const GlProgram& program = textured ? m_textured : m_plain;
+    // The unit on which the kept depth lies while what moves is drawn.
+    static constexpr int kKeptDepthUnit = 1;
+
+    const GlProgram& Use(bool textured, bool occluded, const Mat4& viewProjection) const {
+        const GlProgram& program = m_programs[occluded ? 1 : 0][textured ? 1 : 0];
         program.Use();
         program.Set("viewProjection", viewProjection);
         return program;
     }
 
 private:
-    GlProgram m_plain, m_textured;
+    std::array<std::array<GlProgram, 2>, 2> m_programs;
 };
 
 class UploadedTexture {
@@ -336,6 +348,11 @@ private:
         std::vector<std::uint64_t> Versions;
     };
 
+    struct OnLayer {
+        const MeshBatch* Batch;
+        bool Kept;
+    };
+
     // A pass as it is to be drawn, once or in parts.
     struct PreparedPass {
         const RenderPass* Pass = nullptr;
@@ -343,8 +360,12 @@ private:
         bool Multisampled = false;
         bool FromKept = false;
         bool KeptRedrawn = false;
-        TileMask Where;                // where what moves shows
-        std::vector<Rect> Recomposed;  // the squares of `Where`, in a few rectangles drawn again
+        // What is drawn on the layer of what moves, in the order of a pass drawn whole: the batches that
+        // move, and, over them only, the kept ones that come after the first of those.
+        std::vector<OnLayer> Layer;
+        bool SpritesOverMoving = false;  // the static sprites are laid over what moves too
+        TileMask Where;                  // where what moves shows
+        std::vector<Rect> Recomposed;    // the squares of `Where`, in a few rectangles drawn again
         std::vector<std::uint64_t> WorldVersions;
         GlUiLayers* Layers = nullptr;
         std::vector<GlUiLayers::Step> Plan;
@@ -409,29 +430,38 @@ private:
     }
 
     // What is static, and what has kept still for a while, comes from the kept picture, drawn anew only
-    // when that changes. Where something moves, a few rectangles around it are drawn again over the static
-    // solid things, which are kept apart with their depth.
+    // when that changes. What moves is drawn on a layer of its own, in a few rectangles around it, and laid
+    // over the kept picture.
     void PrepareKept(PreparedPass& prepared) {
         const RenderPass& pass = *prepared.Pass;
         Canvas& canvas = *prepared.On;
         GlSurface& surface = canvas.Surface;
         const std::vector<bool> still = canvas.Motion.Update(pass.Meshes);
         prepared.Where = TileMask(surface.Width(), surface.Height());
-        // In the order of a pass drawn whole, without what moves, which shows elsewhere.
+        // In the order of a pass drawn whole, without what moves, which is laid over it.
         const auto [staticSolid, staticTranslucent] = SplitSolid(pass.StaticMeshes);
         std::vector<MeshBatch> kept(staticSolid.begin(), staticSolid.end());
+        std::size_t keptSolid = 0;
+        const auto keep = [&](const MeshBatch& batch) {
+            kept.push_back(batch);
+            if (!prepared.Layer.empty() && IsTranslucent(batch)) prepared.Layer.push_back({&batch, true});
+        };
         for (const bool translucent : {false, true}) {
             for (std::size_t i = 0; i < pass.Meshes.size(); ++i) {
                 const MeshBatch& batch = pass.Meshes[i];
                 if (IsTranslucent(batch) != translucent) continue;
                 if (still[i]) {
-                    kept.push_back(batch);
+                    keep(batch);
                 } else {
+                    prepared.Layer.push_back({&batch, false});
                     prepared.Where.MarkPlacements(batch, BoundsOf(batch), pass.ViewProjection);
                 }
             }
-            if (!translucent) kept.insert(kept.end(), staticTranslucent.begin(), staticTranslucent.end());
+            if (translucent) break;
+            keptSolid = kept.size();
+            for (const MeshBatch& batch : staticTranslucent) keep(batch);
         }
+        prepared.SpritesOverMoving = !prepared.Layer.empty();
         prepared.Where.MarkTriangles(pass.Sprites, pass.ViewProjection);
         prepared.Recomposed = prepared.Where.Bounds(kMostResolves);
 
@@ -441,14 +471,16 @@ private:
         if (canvas.Kept && canvas.Kept->Shows(pass, kept, versions)) return;
         surface.BindMultisampled();
         Clear(pass.Background, true);
-        DrawMeshes(staticSolid, pass.ViewProjection);
-        surface.KeepSolid();
-        if (kept.size() > staticSolid.size() || !pass.StaticSprites.Calls.empty()) {
-            surface.BindMultisampled();
-            DrawMeshes(std::span(kept).subspan(staticSolid.size()), pass.ViewProjection);
-            DrawTriangles(pass.StaticSprites, pass.ViewProjection, true);
-            surface.KeepStill();
-        }
+        DrawMeshes(kept, pass.ViewProjection);
+        DrawTriangles(pass.StaticSprites, pass.ViewProjection, true);
+        surface.KeepStill();
+        // The depth that what moves is held against is that of each pixel's centre, as a picture drawn with
+        // one sample a pixel has it: where two things cross, the line then lies where it lies in one drawn
+        // whole.
+        Clear(std::nullopt, true);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        DrawMeshes(std::span(kept).first(keptSolid), pass.ViewProjection);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         canvas.Kept = StaticLayer{pass.Background, pass.ViewProjection, std::move(kept), pass.StaticSprites,
                                   std::move(versions)};
         prepared.KeptRedrawn = true;
@@ -522,37 +554,56 @@ private:
         }
     }
 
-    // Draws the rectangles around what moves again, as they are smoothed into the picture there: a
-    // multisampled square that is copied from must have been drawn afresh, or it shows an earlier picture.
-    // The static solid things are put back with their depth, and the rest of the world is drawn over them in
-    // its order. That comes to the same but at edges of static solid things that something meets, where the
-    // kept depth has one sample for each pixel. The map is most of the triangles, so it is not drawn again.
+    // Draws what moves on a clear layer, smoothed in the rectangles around it, and lays that over the
+    // kept picture. Against what is kept, what moves is held by the depth of each pixel's centre; among
+    // itself, by every sample. What is kept and blended, and comes after something that moves, is blended
+    // over that too: on the layer, in proportion to how much of each sample the moving things cover, so
+    // that the layer laid over the kept picture, which has it already, comes to a picture drawn whole.
+    // The one difference lies where what moves passes behind something kept and solid, which cuts it
+    // off at the centres of pixels.
     void PaintMoving(const PreparedPass& prepared) {
         if (prepared.Recomposed.empty()) return;
         const RenderPass& pass = *prepared.Pass;
-        const GlSurface& surface = prepared.On->Surface;
+        GlSurface& surface = prepared.On->Surface;
         surface.BindMultisampled();
-        ApplyClip(std::nullopt);
-        m_layers.PutBack(surface.KeptSolid().TextureId(), surface.KeptSolid().DepthTextureId(),
-                         prepared.Recomposed, Vec2(surface.Width(), surface.Height()));
-        // Solid things cost their pixels, so they are drawn in each rectangle, with only the placements
-        // that show there. What is blended comes after them, and costs its triangles more than its pixels:
-        // the map's is large. It is drawn once, as what it draws beyond the rectangles is never copied.
-        const auto [staticSolid, staticTranslucent] = SplitSolid(pass.StaticMeshes);
-        const auto [solid, translucent] = SplitSolid(pass.Meshes);
-        m_culling = &prepared.Where;
-        for (const Rect& part : prepared.Recomposed) {
+        // Only what is laid is cleared: the rest of the rectangles is smoothed, but not laid.
+        for (const Rect& part : prepared.Where.Rectangles()) {
             m_within = part;
-            DrawMeshes(solid, pass.ViewProjection);
+            ApplyClip(std::nullopt);
+            Clear(Color{0, 0, 0, 0}, true);
         }
-        m_culling = nullptr;
         m_within.reset();
         ApplyClip(std::nullopt);
-        DrawMeshes(staticTranslucent, pass.ViewProjection);
-        DrawMeshes(translucent, pass.ViewProjection);
-        DrawTriangles(pass.StaticSprites, pass.ViewProjection, true);
+        glActiveTexture(GL_TEXTURE0 + ProgramSet::kKeptDepthUnit);
+        glBindTexture(GL_TEXTURE_2D, surface.Still().DepthTextureId());
+        glActiveTexture(GL_TEXTURE0);
+        m_occluded = true;
+        for (const OnLayer& each : prepared.Layer) {
+            if (!each.Kept) {
+                DrawMeshes(std::span(each.Batch, 1), pass.ViewProjection);
+                continue;
+            }
+            // Only where the layer has something, which it keeps as much of as it had.
+            glBlendFuncSeparate(GL_DST_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+            for (const Rect& part : prepared.Recomposed) {
+                m_within = part;
+                DrawMeshes(std::span(each.Batch, 1), pass.ViewProjection);
+            }
+            m_within.reset();
+            ApplyClip(std::nullopt);
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        }
+        if (prepared.SpritesOverMoving && !pass.StaticSprites.Calls.empty()) {
+            glBlendFuncSeparate(GL_DST_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+            DrawTriangles(pass.StaticSprites, pass.ViewProjection, true);
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        }
         DrawTriangles(pass.Sprites, pass.ViewProjection, true);
-        surface.Resolve(prepared.Recomposed);
+        m_occluded = false;
+        surface.ResolveMoving(prepared.Recomposed);
+        surface.Bind();
+        ApplyClip(std::nullopt);
+        m_layers.Lay(surface.Moving().TextureId(), prepared.Where, Vec2(surface.Width(), surface.Height()));
     }
 
     void PaintWorld(const PreparedPass& prepared) {
@@ -611,12 +662,13 @@ private:
         glEnable(GL_DEPTH_TEST);
         glEnable(GL_CULL_FACE);
         for (const MeshBatch& batch : batches) {
-            const std::vector<MeshInstance>& instances = InstancesWithin(batch, viewProjection);
+            const std::vector<MeshInstance>& instances = batch.Instances;
             if (instances.empty()) continue;
             const SubMesh& part = batch.Shape->SubMeshes()[batch.SubMeshIndex];
             SetEnabled(GL_BLEND, part.Translucent);
             glDepthMask(!part.Translucent);
-            m_meshPrograms.Use(batch.Picture != nullptr, viewProjection).Set("tiling", batch.Tiling);
+            m_meshPrograms.Use(batch.Picture != nullptr, m_occluded, viewProjection)
+                .Set("tiling", batch.Tiling);
             BindTexture(batch.Picture, true);
             m_meshes.Of(batch.Shape, *batch.Shape, m_instances).Bind(*batch.Shape);
             Upload(GL_ARRAY_BUFFER, m_instances, instances, GL_STREAM_DRAW);
@@ -624,18 +676,6 @@ private:
                                     BufferOffset(part.FirstIndex * sizeof(std::uint32_t)),
                                     static_cast<GLsizei>(instances.size()));
         }
-    }
-
-    // The placements of a batch, or, while a part of the picture is drawn again, those that show there:
-    // the vertices of the rest would be transformed only to be clipped away.
-    const std::vector<MeshInstance>& InstancesWithin(const MeshBatch& batch, const Mat4& viewProjection) {
-        if (!m_culling || !m_within) return batch.Instances;
-        const MeshBounds& bounds = BoundsOf(batch);
-        m_culled.clear();
-        std::ranges::copy_if(batch.Instances, std::back_inserter(m_culled), [&](const MeshInstance& each) {
-            return m_culling->Shows(each, bounds, viewProjection, *m_within);
-        });
-        return m_culled;
     }
 
     void DrawTriangles(const TriangleList& triangles, const Mat4& viewProjection, bool inWorld,
@@ -653,7 +693,8 @@ private:
             const auto& [style, firstIndex, indexCount] = triangles.Calls[call];
             if (!ApplyClip(style.Clip)) continue;
             SetEnabled(GL_DEPTH_TEST, inWorld && !style.OnTop);
-            m_paintPrograms.Use(style.Picture != nullptr, viewProjection).Set("saturation", style.Saturation);
+            m_paintPrograms.Use(style.Picture != nullptr, m_occluded && !style.OnTop, viewProjection)
+                .Set("saturation", style.Saturation);
             BindTexture(style.Picture, style.Repeats);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                            BufferOffset(firstIndex * sizeof(std::uint32_t)));
@@ -673,8 +714,8 @@ private:
         }
     }
 
-    ProgramPair m_meshPrograms{shaders::kMeshVertex, shaders::kMeshFragment};
-    ProgramPair m_paintPrograms{shaders::kPaintVertex, shaders::kPaintFragment};
+    ProgramSet m_meshPrograms{shaders::kMeshVertex, shaders::kMeshFragment};
+    ProgramSet m_paintPrograms{shaders::kPaintVertex, shaders::kPaintFragment};
     GlLayerPainter m_layers;
     GlSampler m_clamped, m_repeated;
     GlBuffer m_instances, m_paintVertices, m_paintIndices;
@@ -687,10 +728,9 @@ private:
     Drawing m_drawing = Drawing::Frugal;
     std::optional<Drawn> m_last;
     std::vector<PassHistory> m_history;
-    std::optional<Rect> m_within;         // the part of the picture being drawn, when it is not drawn whole
-    const TileMask* m_culling = nullptr;  // projects placements while parts are drawn again
-    std::vector<MeshInstance> m_culled;
-    bool m_unshown = false;  // drawn, and not yet put in the window
+    std::optional<Rect> m_within;  // the part of the picture being drawn, when it is not drawn whole
+    bool m_occluded = false;       // what moves is being drawn, held against the kept depth
+    bool m_unshown = false;        // drawn, and not yet put in the window
     std::uint64_t m_frame = 0;
     // The frame of the first picture at the screen's size.
     std::uint64_t m_sizedAt = 0;

@@ -219,13 +219,6 @@ void TileMask::MarkPlacements(const MeshBatch& batch, const MeshBounds& bounds, 
     }
 }
 
-bool TileMask::Shows(const MeshInstance& placement, const MeshBounds& bounds, const Mat4& viewProjection,
-                     const Rect& part) const {
-    const auto [min, max] = OnPicture(PlacedCorners(placement, bounds), viewProjection);
-    return max.x >= part.x && max.y >= part.y && min.x <= part.x + part.width &&
-           min.y <= part.y + part.height;
-}
-
 void TileMask::Add(const TileMask& other) {
     for (std::size_t i = 0; i < m_marked.size() && i < other.m_marked.size(); ++i) {
         if (other.m_marked[i]) m_marked[i] = true;
@@ -336,11 +329,7 @@ std::vector<Rect> TileMask::Runs() const {
     return runs;
 }
 
-GlLayerPainter::GlLayerPainter()
-    : m_program("", shaders::kLayerVertex, shaders::kLayerFragment),
-      m_putBackProgram("", shaders::kLayerVertex, shaders::kPutBackFragment) {
-    m_putBackProgram.Use();
-    m_putBackProgram.Set("depth", 1);
+GlLayerPainter::GlLayerPainter() : m_program("", shaders::kLayerVertex, shaders::kLayerFragment) {
     glBindVertexArray(m_layout.Id());
     glBindBuffer(GL_ARRAY_BUFFER, m_corners.Id());
     glEnableVertexAttribArray(0);
@@ -371,22 +360,6 @@ void GlLayerPainter::Lay(GLuint picture, const TileMask& where, Vec2 size) {
     m_program.Use();
     glBindTexture(GL_TEXTURE_2D, picture);
     glDrawArrays(GL_TRIANGLES, 0, corners);
-}
-
-void GlLayerPainter::PutBack(GLuint picture, GLuint depth, std::span<const Rect> parts, Vec2 size) {
-    const GLsizei corners = Corners(parts, size);
-    if (corners == 0) return;
-    glDisable(GL_BLEND);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_ALWAYS);
-    glDepthMask(GL_TRUE);
-    m_putBackProgram.Use();
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, depth);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, picture);
-    glDrawArrays(GL_TRIANGLES, 0, corners);
-    glDepthFunc(GL_LEQUAL);
 }
 
 const std::vector<GlUiLayers::Step>& GlUiLayers::Plan(

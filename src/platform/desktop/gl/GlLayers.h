@@ -43,9 +43,6 @@ public:
     // Marks where triangles or placements of a mesh in the world can show, as seen through a camera.
     void MarkTriangles(const TriangleList& triangles, const Mat4& viewProjection);
     void MarkPlacements(const MeshBatch& batch, const MeshBounds& bounds, const Mat4& viewProjection);
-    // Whether a placement of a mesh can show within a part of the picture.
-    bool Shows(const MeshInstance& placement, const MeshBounds& bounds, const Mat4& viewProjection,
-               const Rect& part) const;
     // Marks what the other mask of the same size marks.
     void Add(const TileMask& other);
     bool IsEmpty() const;
@@ -80,21 +77,18 @@ private:
 };
 
 // Lays a picture of the target's size over the bound target, pixel for pixel and blended, where a mask
-// says it has something; or puts a kept picture and its depth back in parts of it. Both keep to the
-// scissor.
+// says it has something. It keeps to the scissor.
 class GlLayerPainter {
 public:
     GlLayerPainter();
 
     void Lay(GLuint picture, const TileMask& where, Vec2 size);
-    void PutBack(GLuint picture, GLuint depth, std::span<const Rect> parts, Vec2 size);
 
 private:
     // Uploads the corners of the parts and says how many there are.
     GLsizei Corners(std::span<const Rect> parts, Vec2 size);
 
     GlProgram m_program;
-    GlProgram m_putBackProgram;
     GlVertexArray m_layout;
     GlBuffer m_corners;
     std::vector<Vec2> m_cornerData;

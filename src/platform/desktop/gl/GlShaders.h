@@ -84,9 +84,17 @@ in vec4 color;
 in vec2 texel;
 uniform sampler2D picture;
 #endif
+#ifdef OCCLUDED
+// What keeps still lies in a kept picture, with the depth of each pixel's centre; what moves is drawn over
+// it on a layer of its own and leaves out what lies behind.
+uniform highp sampler2D keptDepth;
+#endif
 out vec4 pixel;
 
 void main() {
+#ifdef OCCLUDED
+    if (gl_FragCoord.z > texelFetch(keptDepth, ivec2(gl_FragCoord.xy), 0).r) discard;
+#endif
     pixel = vec4(color.rgb * color.a, color.a);
 #ifdef TEXTURED
     pixel *= texture(picture, texel);
@@ -114,9 +122,17 @@ in vec4 color;
 in vec2 texel;
 uniform sampler2D picture;
 uniform float saturation;
+#ifdef OCCLUDED
+// What keeps still lies in a kept picture, with the depth of each pixel's centre; what moves is drawn over
+// it on a layer of its own and leaves out what lies behind.
+uniform highp sampler2D keptDepth;
+#endif
 out vec4 pixel;
 
 void main() {
+#ifdef OCCLUDED
+    if (gl_FragCoord.z > texelFetch(keptDepth, ivec2(gl_FragCoord.xy), 0).r) discard;
+#endif
     pixel = color;
 #ifdef TEXTURED
     pixel *= texture(picture, texel);
@@ -131,19 +147,6 @@ layout(location = 0) in vec2 position;
 
 void main() {
     gl_Position = vec4(position, 0.0, 1.0);
-}
-)";
-
-// Puts a kept picture and its depth back, pixel for pixel.
-inline constexpr std::string_view kPutBackFragment = R"(
-uniform sampler2D picture;
-uniform highp sampler2D depth;
-out vec4 pixel;
-
-void main() {
-    ivec2 at = ivec2(gl_FragCoord.xy);
-    pixel = texelFetch(picture, at, 0);
-    gl_FragDepth = texelFetch(depth, at, 0).r;
 }
 )";
 

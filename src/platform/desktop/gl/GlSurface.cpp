@@ -69,24 +69,19 @@ void GlSurface::Resolve() const {
     Copy(m_multisampled.Id(), m_plain.Id());
 }
 
-void GlSurface::KeepSolid() {
-    if (!m_keptSolid) m_keptSolid = std::make_unique<GlPicture>(m_width, m_height, true);
-    Copy(m_multisampled.Id(), m_keptSolid->FramebufferId(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    m_stillIsSolid = true;
-}
-
 void GlSurface::KeepStill() {
-    if (!m_keptStill) m_keptStill = std::make_unique<GlPicture>(m_width, m_height);
-    Copy(m_multisampled.Id(), m_keptStill->FramebufferId());
-    m_stillIsSolid = false;
+    if (!m_still) m_still = std::make_unique<GlPicture>(m_width, m_height, true);
+    Copy(m_multisampled.Id(), m_still->FramebufferId());
+    m_still->Bind();
 }
 
 void GlSurface::RestoreStill() const {
-    Copy((m_stillIsSolid ? m_keptSolid : m_keptStill)->FramebufferId(), m_plain.Id());
+    Copy(m_still->FramebufferId(), m_plain.Id());
 }
 
-void GlSurface::Resolve(const std::vector<Rect>& parts) const {
-    for (const Rect& part : parts) Copy(m_multisampled.Id(), m_plain.Id(), part);
+void GlSurface::ResolveMoving(const std::vector<Rect>& parts) {
+    if (!m_moving) m_moving = std::make_unique<GlPicture>(m_width, m_height);
+    for (const Rect& part : parts) Copy(m_multisampled.Id(), m_moving->FramebufferId(), part);
 }
 
 void GlSurface::CopyToWindow() const {

@@ -29,10 +29,9 @@ private:
 // Something to draw on: a texture, and a multisampled twin for the part of a picture whose edges need
 // smoothing. The UI has no such edges and goes straight to the texture, at a fraction of the cost.
 //
-// A software rasteriser pays dearly for every multisampled pixel. So the part of a picture that does not
-// change can be kept, smoothed, and only the parts where something moves put back into the twin, drawn over
-// and smoothed again. Two pictures are kept for that: the solid things of the ground with their depth, over
-// which the rest is drawn again there, and the whole still picture.
+// A software rasteriser pays dearly for every multisampled pixel. So what keeps still is kept, smoothed, as
+// a picture of its own with the depth of each pixel's centre, from which each picture starts. What moves is
+// drawn on a clear layer in the twin, smoothed, and laid over it.
 class GlSurface {
 public:
     GlSurface(int width, int height);
@@ -46,17 +45,15 @@ public:
     // Replaces the texture's pixels with the multisampled ones.
     void Resolve() const;
 
-    // Keeps the multisampled pixels, smoothed, and their depth, as what stands under anything that moves.
-    // The first call makes room for them.
-    void KeepSolid();
-    const GlPicture& KeptSolid() const { return *m_keptSolid; }
-    // Keeps the multisampled pixels, smoothed, as the still picture. Until it is called after the solid
-    // ones are kept, the still picture is the solid one.
+    // Keeps the multisampled pixels, smoothed, as the still picture, and binds it, for its depth to be
+    // drawn. The first call makes room for it.
     void KeepStill();
+    const GlPicture& Still() const { return *m_still; }
     // Replaces the texture's pixels with the still picture.
     void RestoreStill() const;
-    // Replaces the texture's pixels in these parts with the multisampled ones.
-    void Resolve(const std::vector<Rect>& parts) const;
+    // Smooths the multisampled pixels in these parts into the moving layer.
+    void ResolveMoving(const std::vector<Rect>& parts);
+    const GlPicture& Moving() const { return *m_moving; }
     void CopyToWindow() const;
     Bitmap ReadPixels() const;
 
@@ -70,8 +67,7 @@ private:
     GlTexture m_texture;
     GlRenderbuffer m_depth, m_multisampledColor, m_multisampledDepth;
     GlFramebuffer m_plain, m_multisampled;
-    std::unique_ptr<GlPicture> m_keptSolid, m_keptStill;
-    bool m_stillIsSolid = true;
+    std::unique_ptr<GlPicture> m_still, m_moving;
 };
 
 }  // namespace platform
