@@ -89,9 +89,9 @@ void Configure(const GlSampler& sampler, GLint wrap) {
 class ProgramSet {
 public:
     ProgramSet(std::string_view vertex, std::string_view fragment)
-        : m_programs{{{GlProgram("", vertex, fragment), GlProgram("#define TEXTURED", vertex, fragment)},
-                      {GlProgram("#define OCCLUDED", vertex, fragment),
-                       GlProgram("#define OCCLUDED\n#define TEXTURED", vertex, fragment)}}} {
+        : m_programs{{{Build("", vertex, fragment), Build("#define TEXTURED", vertex, fragment)},
+                      {Build("#define OCCLUDED", vertex, fragment),
+                       Build("#define OCCLUDED\n#define TEXTURED", vertex, fragment)}}} {
         for (const GlProgram& program : m_programs[1]) {
             program.Use();
             program.Set("keptDepth", kKeptDepthUnit);
@@ -109,6 +109,10 @@ public:
     }
 
 private:
+    static GlProgram Build(std::string_view defines, std::string_view vertex, std::string_view fragment) {
+        return {defines, vertex, std::string(shaders::kKeptDepthTest) + std::string(fragment)};
+    }
+
     std::array<std::array<GlProgram, 2>, 2> m_programs;
 };
 

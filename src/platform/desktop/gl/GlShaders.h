@@ -78,23 +78,29 @@ void main() {
 }
 )";
 
+// Goes in front of the fragment shaders of the world. What keeps still lies in a kept picture, with the
+// depth of each pixel's centre; what moves is drawn over it on a layer of its own, and leaves out what lies
+// behind.
+inline constexpr std::string_view kKeptDepthTest = R"(
+#ifdef OCCLUDED
+uniform highp sampler2D keptDepth;
+#define LEAVE_OUT_WHAT_LIES_BEHIND_THE_KEPT() \
+    if (gl_FragCoord.z > texelFetch(keptDepth, ivec2(gl_FragCoord.xy), 0).r) discard
+#else
+#define LEAVE_OUT_WHAT_LIES_BEHIND_THE_KEPT()
+#endif
+)";
+
 inline constexpr std::string_view kMeshFragment = R"(
 in vec4 color;
 #ifdef TEXTURED
 in vec2 texel;
 uniform sampler2D picture;
 #endif
-#ifdef OCCLUDED
-// What keeps still lies in a kept picture, with the depth of each pixel's centre; what moves is drawn over
-// it on a layer of its own and leaves out what lies behind.
-uniform highp sampler2D keptDepth;
-#endif
 out vec4 pixel;
 
 void main() {
-#ifdef OCCLUDED
-    if (gl_FragCoord.z > texelFetch(keptDepth, ivec2(gl_FragCoord.xy), 0).r) discard;
-#endif
+    LEAVE_OUT_WHAT_LIES_BEHIND_THE_KEPT();
     pixel = vec4(color.rgb * color.a, color.a);
 #ifdef TEXTURED
     pixel *= texture(picture, texel);
@@ -122,17 +128,10 @@ in vec4 color;
 in vec2 texel;
 uniform sampler2D picture;
 uniform float saturation;
-#ifdef OCCLUDED
-// What keeps still lies in a kept picture, with the depth of each pixel's centre; what moves is drawn over
-// it on a layer of its own and leaves out what lies behind.
-uniform highp sampler2D keptDepth;
-#endif
 out vec4 pixel;
 
 void main() {
-#ifdef OCCLUDED
-    if (gl_FragCoord.z > texelFetch(keptDepth, ivec2(gl_FragCoord.xy), 0).r) discard;
-#endif
+    LEAVE_OUT_WHAT_LIES_BEHIND_THE_KEPT();
     pixel = color;
 #ifdef TEXTURED
     pixel *= texture(picture, texel);
