@@ -355,6 +355,8 @@ private:
     struct OnLayer {
         const MeshBatch* Batch;
         bool Kept;
+        // Where a kept batch can show over what moves, in rectangles that do not overlap.
+        std::vector<Rect> Within{};
     };
 
     // A pass as it is to be drawn, once or in parts.
@@ -468,6 +470,13 @@ private:
         prepared.SpritesOverMoving = !prepared.Layer.empty();
         prepared.Where.MarkTriangles(pass.Sprites, pass.ViewProjection);
         prepared.Recomposed = prepared.Where.Bounds(kMostResolves);
+        for (OnLayer& each : prepared.Layer) {
+            if (!each.Kept) continue;
+            TileMask shows(surface.Width(), surface.Height());
+            shows.MarkPlacements(*each.Batch, BoundsOf(*each.Batch), pass.ViewProjection);
+            shows.Intersect(prepared.Where);
+            each.Within = shows.Bounds(kMostResolves);
+        }
 
         std::vector<std::uint64_t> versions;
         AddVersions(kept, versions);
@@ -571,13 +580,8 @@ private:
         GlSurface& surface = prepared.On->Surface;
         surface.BindMultisampled();
         // Only what is laid is cleared: the rest of the rectangles is smoothed, but not laid.
-        for (const Rect& part : prepared.Where.Rectangles()) {
-            m_within = part;
-            ApplyClip(std::nullopt);
-            Clear(Color{0, 0, 0, 0}, true);
-        }
-        m_within.reset();
         ApplyClip(std::nullopt);
+        m_layers.Clear(prepared.Where, Vec2(surface.Width(), surface.Height()));
         glActiveTexture(GL_TEXTURE0 + ProgramSet::kKeptDepthUnit);
         glBindTexture(GL_TEXTURE_2D, surface.Still().DepthTextureId());
         glActiveTexture(GL_TEXTURE0);
@@ -589,7 +593,7 @@ private:
             }
             // Only where the layer has something, which it keeps as much of as it had.
             glBlendFuncSeparate(GL_DST_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-            for (const Rect& part : prepared.Recomposed) {
+            for (const Rect& part : each.Within) {
                 m_within = part;
                 DrawMeshes(std::span(each.Batch, 1), pass.ViewProjection);
             }

@@ -259,6 +259,12 @@ std::vector<Rect> TileMask::Bounds(std::size_t most) const {
     return bounds;
 }
 
+void TileMask::Intersect(const TileMask& other) {
+    for (std::size_t i = 0; i < m_marked.size(); ++i) {
+        if (i >= other.m_marked.size() || !other.m_marked[i]) m_marked[i] = false;
+    }
+}
+
 bool TileMask::IsEmpty() const {
     return std::ranges::none_of(m_marked, std::identity());
 }
@@ -329,7 +335,9 @@ std::vector<Rect> TileMask::Runs() const {
     return runs;
 }
 
-GlLayerPainter::GlLayerPainter() : m_program("", shaders::kLayerVertex, shaders::kLayerFragment) {
+GlLayerPainter::GlLayerPainter()
+    : m_program("", shaders::kLayerVertex, shaders::kLayerFragment),
+      m_clear("", shaders::kClearVertex, shaders::kClearFragment) {
     glBindVertexArray(m_layout.Id());
     glBindBuffer(GL_ARRAY_BUFFER, m_corners.Id());
     glEnableVertexAttribArray(0);
@@ -360,6 +368,18 @@ void GlLayerPainter::Lay(GLuint picture, const TileMask& where, Vec2 size) {
     m_program.Use();
     glBindTexture(GL_TEXTURE_2D, picture);
     glDrawArrays(GL_TRIANGLES, 0, corners);
+}
+
+void GlLayerPainter::Clear(const TileMask& where, Vec2 size) {
+    const GLsizei corners = Corners(where.Rectangles(), size);
+    if (corners == 0) return;
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glDepthMask(GL_TRUE);
+    m_clear.Use();
+    glDrawArrays(GL_TRIANGLES, 0, corners);
+    glDepthFunc(GL_LEQUAL);  // as the world is drawn
 }
 
 const std::vector<GlUiLayers::Step>& GlUiLayers::Plan(

@@ -45,6 +45,8 @@ public:
     void MarkPlacements(const MeshBatch& batch, const MeshBounds& bounds, const Mat4& viewProjection);
     // Marks what the other mask of the same size marks.
     void Add(const TileMask& other);
+    // Leaves marked only what the other mask of the same size marks too.
+    void Intersect(const TileMask& other);
     bool IsEmpty() const;
     // The pixels of the marked squares.
     double Area() const;
@@ -83,12 +85,15 @@ public:
     GlLayerPainter();
 
     void Lay(GLuint picture, const TileMask& where, Vec2 size);
+    // Clears the marked squares of the bound target to nothing, colour and depth, in one drawing: the
+    // renderer clears a part of a target by drawing over it anyway, and each call costs it as much again.
+    void Clear(const TileMask& where, Vec2 size);
 
 private:
     // Uploads the corners of the parts and says how many there are.
     GLsizei Corners(std::span<const Rect> parts, Vec2 size);
 
-    GlProgram m_program;
+    GlProgram m_program, m_clear;
     GlVertexArray m_layout;
     GlBuffer m_corners;
     std::vector<Vec2> m_cornerData;

@@ -149,6 +149,23 @@ void main() {
 }
 )";
 
+// Clears colour and depth where it is drawn, as far back as depth goes.
+inline constexpr std::string_view kClearVertex = R"(
+layout(location = 0) in vec2 position;
+
+void main() {
+    gl_Position = vec4(position, 1.0, 1.0);
+}
+)";
+
+inline constexpr std::string_view kClearFragment = R"(
+out vec4 pixel;
+
+void main() {
+    pixel = vec4(0.0);
+}
+)";
+
 inline constexpr std::string_view kLayerFragment = R"(
 uniform sampler2D picture;
 out vec4 pixel;
