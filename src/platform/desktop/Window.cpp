@@ -1,9 +1,11 @@
 #include "platform/desktop/Window.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string_view>
 
+#include <EGL/egl.h>
 #include <SDL.h>
 #include <fmt/format.h>
 
@@ -47,7 +49,8 @@ SDL_Window* OpenWindow(const std::string& title, Vec2Int size) {
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the back end draws into buffers of its own
+    // For the world, where the picture is drawn straight into the window.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
     SDL_Window* window =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
@@ -55,6 +58,43 @@ SDL_Window* OpenWindow(const std::string& title, Vec2Int size) {
     if (!window) ThrowSdlError(kNoGraphics);
     SDL_SetWindowMinimumSize(window, std::min(size.x, kSmallestSide), std::min(size.y, kSmallestSide));
     return window;
+}
+
+// Asks the window to keep its picture from one swap to the next, so that a picture can be drawn into it
+// again only where it changes, and says whether it does. Without graphics hardware that saves copying
+// every picture into the window.
+bool KeepPictureInWindow() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+    // A window that goes unseen draws into a buffer that is never swapped out.
+    EGLint id = 0;
+    if (eglQuerySurface(display, surface, EGL_CONFIG_ID, &id) == EGL_TRUE) {
+        const std::array<EGLint, 3> wanted{EGL_CONFIG_ID, id, EGL_NONE};
+        EGLConfig config = nullptr;
+        EGLint found = 0;
+        EGLint kinds = 0;
+        if (eglChooseConfig(display, wanted.data(), &config, 1, &found) == EGL_TRUE && found == 1 &&
+            eglGetConfigAttrib(display, config, EGL_SURFACE_TYPE, &kinds) == EGL_TRUE &&
+            (kinds & EGL_WINDOW_BIT) == 0)
+            return true;
+    }
+    EGLint behaviour = 0;
+    return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE &&
+           eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+           behaviour == EGL_BUFFER_PRESERVED;
+}
+
+// The size of the buffer that the window is drawn into, which a window that goes unseen keeps whatever size
+// the screen is given.
+Vec2Int BufferSize() {
+    Vec2Int size;
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (eglQuerySurface(display, surface, EGL_WIDTH, &size.x) != EGL_TRUE ||
+        eglQuerySurface(display, surface, EGL_HEIGHT, &size.y) != EGL_TRUE)
+        return {};
+    return size;
 }
 
 void HandleKey(const SDL_KeyboardEvent& event) {
@@ -103,6 +143,7 @@ Window::Window(const std::string& title, std::optional<Vec2Int> size)
     if (!m_context) ThrowSdlError(kNoGraphics);
     SDL_GL_SetSwapInterval(1);  // where this fails, the loop's own pacing is all there is
     m_backend = std::make_unique<GlBackend>();
+    m_keepsPicture = KeepPictureInWindow();
     Rendering::SetBackend(m_backend.get());
     UpdateScreenSize();
 }
@@ -149,7 +190,10 @@ bool Window::PollEvents() {
 }
 
 void Window::Present() {
-    if (m_backend->PutInWindow()) SDL_GL_SwapWindow(m_window.get());
+    if (!m_backend->PutInWindow()) return;
+    SDL_GL_SwapWindow(m_window.get());
+    // The buffer follows the window's size only once it is drawn into.
+    FollowBuffer();
 }
 
 Bitmap Window::ReadPixels() const {
@@ -160,11 +204,18 @@ void Window::UpdateScreenSize() const {
     Vec2Int pixels;
     SDL_GL_GetDrawableSize(m_window.get(), &pixels.x, &pixels.y);
     Screen::SetSize(pixels.x, pixels.y);
+    FollowBuffer();
+}
+
+void Window::FollowBuffer() const {
+    m_backend->DrawInWindow(m_keepsPicture ? std::optional(BufferSize()) : std::nullopt);
 }
 
 void Window::HandleWindowEvent(int event) {
     switch (event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // The window's buffer is made anew, even where it comes back to the size it had.
+            m_backend->ForgetShown();
             return UpdateScreenSize();
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_RESTORED:

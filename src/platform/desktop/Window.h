@@ -48,6 +48,8 @@ private:
     };
 
     void UpdateScreenSize() const;
+    // Tells the back end how large the window's buffer is, where it can draw into it.
+    void FollowBuffer() const;
     void HandleWindowEvent(int event);
     Vec2 ToScreenPoint(int x, int y) const;
 
@@ -55,6 +57,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
     std::unique_ptr<void, void (*)(void*)> m_context;
     std::unique_ptr<GlBackend> m_backend;
+    bool m_keepsPicture = false;  // from one swap to the next
     bool m_isMinimized = false;
     bool m_isHidden = false;
     bool m_hasFocus = true;

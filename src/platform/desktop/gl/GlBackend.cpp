@@ -249,7 +249,7 @@ struct StaticLayer {
 
 // A surface, with what its kept pictures show.
 struct Canvas {
-    Canvas(int width, int height) : Surface(width, height) {}
+    Canvas(int width, int height, bool inWindow = false) : Surface(width, height, inWindow) {}
 
     GlSurface Surface;
     std::optional<StaticLayer> Kept;
@@ -290,7 +290,13 @@ public:
         return true;
     }
 
-    void ForgetShown() { m_unshown = true; }
+    void ForgetShown() {
+        m_unshown = true;
+        // Its buffer may have been made anew.
+        if (m_screen.Surface.InWindow()) m_last.reset();
+    }
+
+    void DrawInWindow(std::optional<Vec2Int> buffer) { m_window = buffer; }
 
     void SetDrawing(Drawing drawing) {
         m_drawing = drawing;
@@ -303,10 +309,12 @@ public:
         m_meshes.DropOrphans();
         m_textures.DropOrphans();
         m_targets.DropOrphans();
-        const bool sameSize =
-            m_screen.Surface.Width() == list.Width && m_screen.Surface.Height() == list.Height;
+        const bool inWindow = m_window == Vec2Int(list.Width, list.Height);
+        const bool sameSize = m_screen.Surface.Width() == list.Width &&
+                              m_screen.Surface.Height() == list.Height &&
+                              m_screen.Surface.InWindow() == inWindow;
         if (!sameSize) {
-            m_screen = Canvas(list.Width, list.Height);
+            m_screen = Canvas(list.Width, list.Height, inWindow);
             m_sizedAt = m_frame + 1;
         }
         if (m_drawing == Drawing::Frugal) {
@@ -728,6 +736,8 @@ private:
     GlSampler m_clamped, m_repeated;
     GlBuffer m_instances, m_paintVertices, m_paintIndices;
     GlVertexArray m_paintLayout;
+    std::optional<Vec2Int>
+        m_window;  // the size of the window's buffer, where the screen can be drawn into it
     Canvas m_screen{1, 1};
     GlSurface m_unfilled{1, 1};  // stands in for a target that no camera has drawn into
     GlMirror<Mesh, UploadedMesh> m_meshes;
@@ -765,6 +775,10 @@ void GlBackend::Draw(const DrawList& list) {
 
 void GlBackend::SetDrawing(Drawing drawing) {
     m_painter->SetDrawing(drawing);
+}
+
+void GlBackend::DrawInWindow(std::optional<Vec2Int> buffer) {
+    m_painter->DrawInWindow(buffer);
 }
 
 bool GlBackend::PutInWindow() {

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "platform/core/Math.h"
 #include "platform/render/RenderBackend.h"
 
 namespace platform {
 
-// Draws with OpenGL ES 3.0 into a picture of its own, which can then be shown or read. The context must be
-// current for as long as it lives.
+// Draws with OpenGL ES 3.0 into a picture of its own, which can then be shown or read, or straight into the
+// window where the window keeps its picture from one swap to the next. The context must be current for as
+// long as it lives.
 //
 // Without a graphics card every pixel is paid for by the processor, so by default it draws no more than
 // changed: a list the same as the last one leaves the last picture standing, each pass keeps a picture of
@@ -28,11 +31,16 @@ public:
         Unsmoothed,  // every picture whole, and nothing smoothed: only to see what smoothing does
     };
     void SetDrawing(Drawing drawing);
+    // The size of the window's buffer, for pictures of that size to be drawn straight into it: it must then
+    // keep its picture from one swap to the next and have a depth buffer. Nothing, for every picture to be
+    // drawn into one of the back end's own and copied into the window.
+    void DrawInWindow(std::optional<Vec2Int> buffer);
 
     // Puts the picture drawn last into the window's back buffer, and says whether the window is still to be
     // given it: a picture that the window shows already is not copied and swapped in again.
     bool PutInWindow();
-    // The window has lost what it showed, so the picture is to be shown again.
+    // The window has lost what it showed, so the picture is to be shown again, and drawn whole again where
+    // it is drawn in the window.
     void ForgetShown();
     // The picture drawn last.
     Bitmap ReadPixels() const;

@@ -38,7 +38,8 @@ void GlPicture::Bind() const {
     glViewport(0, 0, m_width, m_height);
 }
 
-GlSurface::GlSurface(int width, int height) : m_width(width), m_height(height) {
+GlSurface::GlSurface(int width, int height, bool inWindow)
+    : m_width(width), m_height(height), m_picture(inWindow ? 0 : m_plain.Id()) {
     glBindTexture(GL_TEXTURE_2D, m_texture.Id());
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
 
@@ -47,16 +48,17 @@ GlSurface::GlSurface(int width, int height) : m_width(width), m_height(height) {
     Attach(m_multisampledDepth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, kSamples);
     RequireComplete(width, height);
 
-    Bind();
+    glBindFramebuffer(GL_FRAMEBUFFER, m_plain.Id());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_texture.Id(), 0);
     Attach(m_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, 0);
     RequireComplete(width, height);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
+    Bind();
 }
 
 void GlSurface::Bind() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, m_plain.Id());
+    glBindFramebuffer(GL_FRAMEBUFFER, m_picture);
     glViewport(0, 0, m_width, m_height);
 }
 
@@ -66,7 +68,9 @@ void GlSurface::BindMultisampled() const {
 }
 
 void GlSurface::Resolve() const {
+    // The window's pixels may be laid out otherwise, and smoothing copies only between the same layouts.
     Copy(m_multisampled.Id(), m_plain.Id());
+    if (m_picture != m_plain.Id()) Copy(m_plain.Id(), m_picture);
 }
 
 void GlSurface::KeepStill() {
@@ -76,7 +80,7 @@ void GlSurface::KeepStill() {
 }
 
 void GlSurface::RestoreStill() const {
-    Copy(m_still->FramebufferId(), m_plain.Id());
+    Copy(m_still->FramebufferId(), m_picture);
 }
 
 void GlSurface::ResolveMoving(const std::vector<Rect>& parts) {
@@ -85,7 +89,7 @@ void GlSurface::ResolveMoving(const std::vector<Rect>& parts) {
 }
 
 void GlSurface::CopyToWindow() const {
-    Copy(m_plain.Id(), 0);
+    if (m_picture != 0) Copy(m_plain.Id(), 0);
 }
 
 Bitmap GlSurface::ReadPixels() const {

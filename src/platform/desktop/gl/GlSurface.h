@@ -26,19 +26,24 @@ private:
     GlFramebuffer m_buffer;
 };
 
-// Something to draw on: a texture, and a multisampled twin for the part of a picture whose edges need
-// smoothing. The UI has no such edges and goes straight to the texture, at a fraction of the cost.
+// Something to draw on: a texture, or the window itself, and a multisampled twin for the part of a picture
+// whose edges need smoothing. The UI has no such edges and goes straight to the picture, at a fraction of
+// the cost.
 //
 // A software rasteriser pays dearly for every multisampled pixel. So what keeps still is kept, smoothed, as
 // a picture of its own with the depth of each pixel's centre, from which each picture starts. What moves is
 // drawn on a clear layer in the twin, smoothed, and laid over it.
 class GlSurface {
 public:
-    GlSurface(int width, int height);
+    // In the window, the surface draws into the window's own buffer, which must keep its picture from one
+    // swap to the next and have a depth buffer.
+    GlSurface(int width, int height, bool inWindow = false);
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
+    // The picture as a texture, for a surface that is not in the window.
     GLuint TextureId() const { return m_texture.Id(); }
+    bool InWindow() const { return m_picture == 0; }
 
     void Bind() const;
     void BindMultisampled() const;
@@ -54,6 +59,7 @@ public:
     // Smooths the multisampled pixels in these parts into the moving layer.
     void ResolveMoving(const std::vector<Rect>& parts);
     const GlPicture& Moving() const { return *m_moving; }
+    // Puts the picture in the window's buffer, where it is not drawn there already.
     void CopyToWindow() const;
     Bitmap ReadPixels() const;
 
@@ -67,6 +73,7 @@ private:
     GlTexture m_texture;
     GlRenderbuffer m_depth, m_multisampledColor, m_multisampledDepth;
     GlFramebuffer m_plain, m_multisampled;
+    GLuint m_picture;  // the framebuffer that holds the picture: the plain one or the window's
     std::unique_ptr<GlPicture> m_still, m_moving;
 };
 
