@@ -49,24 +49,30 @@ SDL_Window* OpenWindow(const std::string& title, Vec2Int size) {
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
-    // For the world, where the picture is drawn straight into the window.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-
-    SDL_Window* window =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const auto open = [&](int depthBits) {
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits);
+        return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    };
+    // Depth for the world, where the picture is drawn straight into the window; without it, the back end
+    // draws into buffers of its own.
+    SDL_Window* window = open(24);
+    if (!window) window = open(0);
     if (!window) ThrowSdlError(kNoGraphics);
     SDL_SetWindowMinimumSize(window, std::min(size.x, kSmallestSide), std::min(size.y, kSmallestSide));
     return window;
 }
 
 // Asks the window to keep its picture from one swap to the next, so that a picture can be drawn into it
-// again only where it changes, and says whether it does. Without graphics hardware that saves copying
-// every picture into the window.
+// again only where it changes, and says whether it does and has the depth that the world needs. Without
+// graphics hardware that saves copying every picture into the window.
 bool KeepPictureInWindow() {
     const EGLDisplay display = eglGetCurrentDisplay();
     const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
-    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+    int depthBits = 0;
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE ||
+        SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depthBits) != 0 || depthBits == 0)
+        return false;
     // A window that goes unseen draws into a buffer that is never swapped out.
     EGLint id = 0;
     if (eglQuerySurface(display, surface, EGL_CONFIG_ID, &id) == EGL_TRUE) {
