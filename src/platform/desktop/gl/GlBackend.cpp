@@ -736,8 +736,8 @@ private:
     GlSampler m_clamped, m_repeated;
     GlBuffer m_instances, m_paintVertices, m_paintIndices;
     GlVertexArray m_paintLayout;
-    std::optional<Vec2Int>
-        m_window;  // the size of the window's buffer, where the screen can be drawn into it
+    // The size of the window's buffer, where the screen can be drawn into it.
+    std::optional<Vec2Int> m_window;
     Canvas m_screen{1, 1};
     GlSurface m_unfilled{1, 1};  // stands in for a target that no camera has drawn into
     GlMirror<Mesh, UploadedMesh> m_meshes;
