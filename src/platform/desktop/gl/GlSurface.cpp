@@ -70,7 +70,7 @@ void GlSurface::BindMultisampled() const {
 void GlSurface::Resolve() const {
     // The window's pixels may be laid out otherwise, and smoothing copies only between the same layouts.
     Copy(m_multisampled.Id(), m_plain.Id());
-    if (m_picture != m_plain.Id()) Copy(m_plain.Id(), m_picture);
+    if (InWindow()) Copy(m_plain.Id(), m_picture);
 }
 
 void GlSurface::KeepStill() {
@@ -89,7 +89,7 @@ void GlSurface::ResolveMoving(const std::vector<Rect>& parts) {
 }
 
 void GlSurface::CopyToWindow() const {
-    if (m_picture != 0) Copy(m_plain.Id(), 0);
+    if (!InWindow()) Copy(m_plain.Id(), 0);
 }
 
 Bitmap GlSurface::ReadPixels() const {
@@ -114,10 +114,8 @@ void GlSurface::Copy(GLuint from, GLuint to, const Rect& part) const {
                       GL_NEAREST);
 }
 
-void GlSurface::Copy(GLuint from, GLuint to, GLbitfield buffers) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, m_width, m_height, 0, 0, m_width, m_height, buffers, GL_NEAREST);
+void GlSurface::Copy(GLuint from, GLuint to) const {
+    Copy(from, to, Rect{0, 0, static_cast<float>(m_width), static_cast<float>(m_height)});
 }
 
 }  // namespace platform

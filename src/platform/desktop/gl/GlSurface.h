@@ -65,7 +65,8 @@ public:
 
 private:
     void Attach(const GlRenderbuffer& buffer, GLenum attachment, GLenum format, int samples) const;
-    void Copy(GLuint from, GLuint to, GLbitfield buffers = GL_COLOR_BUFFER_BIT) const;
+    // The colour of the whole picture, or of a part of it.
+    void Copy(GLuint from, GLuint to) const;
     void Copy(GLuint from, GLuint to, const Rect& part) const;
 
     int m_width;
