@@ -1,3 +1,4 @@
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -6,11 +7,26 @@
 #include <gtest/gtest.h>
 
 #include "platform/desktop/gl/GlLayers.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/assets/Mesh.h"
 
 namespace platform {
 namespace {
 
 constexpr int kTile = TileMask::kTile;
+
+MeshInstance PlacedAt(Vec2 at) {
+    return {{Vec4(1, 0, 0, at.x), Vec4(0, 1, 0, at.y), Vec4(0, 0, 1, 0)}, Vec4(0), {}};
+}
+
+MeshBounds BoundsOf(const Mesh& mesh) {
+    MeshBounds bounds{Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
+    for (const MeshVertex& vertex : mesh.Vertices()) {
+        bounds.Min = glm::min(bounds.Min, vertex.Position);
+        bounds.Max = glm::max(bounds.Max, vertex.Position);
+    }
+    return bounds;
+}
 
 bool Overlap(const Rect& a, const Rect& b) {
     const Rect both = a.Intersection(b);
@@ -88,6 +104,101 @@ TEST(TileMaskTriangles, AThinQuadAcrossThePictureMarksTheSquaresItTouchesAndFewO
         const Vec2 box = to - from + 2.0f * glm::abs(side);
         EXPECT_LT(mask->Area(), 0.25 * box.x * box.y);
     }
+}
+
+// The turning sails of a mill: two thin crossed bars, their box far larger than they are. A placement over
+// many squares is traced triangle by triangle; one over few squares, or of too many triangles to trace,
+// marks its box.
+TEST(TileMaskPlacements, MarkWhatTheirTrianglesTouchWhereTheirBoxWouldMarkFarMore) {
+    const Vec2 size(540, 960);
+    const Mat4 camera = glm::ortho(0.0f, size.x, 0.0f, size.y, -10.0f, 10.0f);
+    const auto sails = [](float reach, int copies) {
+        std::vector<MeshVertex> vertices;
+        std::vector<std::uint32_t> indices;
+        for (int copy = 0; copy < copies; ++copy) {
+            for (const Vec2& along : {Vec2(1, 1), Vec2(1, -1)}) {
+                const Vec2 side = glm::normalize(Vec2(along.y, -along.x)) * 4.0f;
+                const auto first = static_cast<std::uint32_t>(vertices.size());
+                for (const Vec2& corner : {-along * reach - side, -along * reach + side, along * reach + side,
+                                           along * reach - side}) {
+                    vertices.push_back({.Position = Vec3(corner, 0)});
+                }
+                for (const std::uint32_t index : kQuadIndices) indices.push_back(first + index);
+            }
+        }
+        const auto count = static_cast<std::uint32_t>(indices.size());
+        return std::make_shared<const Mesh>(std::move(vertices), std::move(indices),
+                                            std::vector{SubMesh{0, count, false}});
+    };
+    const auto marked = [&](const std::shared_ptr<const Mesh>& mesh, Vec2 at) {
+        MeshBatch batch{.Shape = mesh};
+        batch.Instances.push_back(PlacedAt(at));
+        const MeshBounds bounds = BoundsOf(*mesh);
+        TileMask mask(540, 960);
+        mask.MarkPlacements(batch, bounds, camera);
+        return std::pair{mask, bounds};
+    };
+
+    const Vec2 centre(270, 480);
+    const auto [traced, bounds] = marked(sails(150, 1), centre);
+    const std::vector<Rect> runs = traced.Runs();
+    for (float along = -1; along <= 1; along += 0.01f) {
+        for (const Vec2& bar : {Vec2(1, 1), Vec2(1, -1)}) {
+            const Vec2 point = centre + bar * 150.0f * along;
+            EXPECT_TRUE(std::ranges::any_of(runs, [&](const Rect& run) { return run.Contains(point); }))
+                << point.x << ", " << point.y;
+        }
+    }
+    const Vec2 box = Vec2(bounds.Max - bounds.Min);
+    EXPECT_LT(traced.Area(), 0.6 * box.x * box.y);
+
+    // Small, or of too many triangles: the box.
+    for (const auto& [mesh, reach] : {std::pair{sails(20, 1), 20.0f}, std::pair{sails(150, 300), 150.0f}}) {
+        const TileMask whole = marked(mesh, centre).first;
+        TileMask expected(540, 960);
+        expected.Mark(centre - reach - 6.0f, centre + reach + 6.0f);
+        EXPECT_EQ(whole.Runs(), expected.Runs()) << reach;
+    }
+}
+
+// Kept blended things are drawn again over what moves, and only what of them can show there is worth it.
+TEST(TileMaskPlacements, ShowOnlyThePlacementsAndTrianglesThatReachTheMarkedSquares) {
+    const Mat4 camera = glm::ortho(0.0f, 540.0f, 0.0f, 960.0f, -10.0f, 10.0f);
+    // Little squares of 8 pixels, one every 40 pixels along a row.
+    const auto squares = [](int count) {
+        std::vector<MeshVertex> vertices;
+        std::vector<std::uint32_t> indices;
+        for (int i = 0; i < count; ++i) {
+            const auto first = static_cast<std::uint32_t>(vertices.size());
+            for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 8), Vec2(8, 8), Vec2(8, 0)})
+                vertices.push_back({.Position = Vec3(corner + Vec2(40.0f * i, 0), 0)});
+            for (const std::uint32_t index : kQuadIndices) indices.push_back(first + index);
+        }
+        const auto count3 = static_cast<std::uint32_t>(indices.size());
+        return std::make_shared<const Mesh>(std::move(vertices), std::move(indices),
+                                            std::vector{SubMesh{0, count3, true}});
+    };
+    TileMask where(540, 960);
+    where.Mark({300, 500}, {301, 501});  // the square from 288, 480 to 320, 512
+
+    // Three placements of one little square: only the one by the marked square shows, whole.
+    MeshBatch few{.Shape = squares(1)};
+    few.Instances = {PlacedAt({20, 20}), PlacedAt({295, 490}), PlacedAt({400, 800})};
+    const TileMask::Shown fewShown = where.ShownOf(few, BoundsOf(*few.Shape), camera);
+    EXPECT_EQ(fewShown.Placements, std::vector{few.Instances[1]});
+    EXPECT_TRUE(fewShown.Corners.empty());
+
+    // One placement of many: only the triangles of the square that reaches the marked one.
+    MeshBatch many{.Shape = squares(40)};
+    many.Instances = {PlacedAt({5, 495})};  // square 7 lies from 285 to 293
+    const TileMask::Shown manyShown = where.ShownOf(many, BoundsOf(*many.Shape), camera);
+    EXPECT_EQ(manyShown.Placements, many.Instances);
+    const std::vector<std::uint32_t>& all = many.Shape->Indices();
+    EXPECT_EQ(manyShown.Corners, std::vector(all.begin() + 7 * 6, all.begin() + 8 * 6));
+
+    // Nowhere near: nothing.
+    many.Instances = {PlacedAt({5, 100})};
+    EXPECT_TRUE(where.ShownOf(many, BoundsOf(*many.Shape), camera).Placements.empty());
 }
 
 }  // namespace

@@ -167,6 +167,9 @@ public:
         return m_bounds;
     }
 
+    // Binds its own corners again to its bound layout.
+    void BindCorners() const { glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices.Id()); }
+
     void Bind(const Mesh& mesh) {
         glBindVertexArray(m_layout.Id());
         if (m_version == mesh.Version()) return;
@@ -363,8 +366,8 @@ private:
     struct OnLayer {
         const MeshBatch* Batch;
         bool Kept;
-        // Where a kept batch can show over what moves, in rectangles that do not overlap.
-        std::vector<Rect> Within{};
+        // What of a kept batch can show where what moves does.
+        TileMask::Shown Over{};
     };
 
     // A pass as it is to be drawn, once or in parts.
@@ -379,7 +382,7 @@ private:
         std::vector<OnLayer> Layer;
         bool SpritesOverMoving = false;  // the static sprites are laid over what moves too
         TileMask Where;                  // where what moves shows
-        std::vector<Rect> Recomposed;    // the squares of `Where`, in a few rectangles drawn again
+        std::vector<Rect> Resolved;      // the squares of `Where`, in a few rectangles smoothed
         std::vector<std::uint64_t> WorldVersions;
         GlUiLayers* Layers = nullptr;
         std::vector<GlUiLayers::Step> Plan;
@@ -398,7 +401,7 @@ private:
     static constexpr std::size_t kMostParts = 4;
     // Each smoothing copy costs the renderer a pass of its own, so what moves is smoothed in a few
     // rectangles around it rather than in one for each run of squares.
-    static constexpr std::size_t kMostResolves = 6;
+    static constexpr std::size_t kMostResolves = 3;
 
     Canvas& CanvasOf(const std::shared_ptr<const Texture>& target) {
         Canvas& canvas = m_targets.Of(target, target->Width(), target->Height());
@@ -477,14 +480,13 @@ private:
         }
         prepared.SpritesOverMoving = !prepared.Layer.empty();
         prepared.Where.MarkTriangles(pass.Sprites, pass.ViewProjection);
-        prepared.Recomposed = prepared.Where.Bounds(kMostResolves);
+        prepared.Resolved = prepared.Where.Bounds(kMostResolves);
         for (OnLayer& each : prepared.Layer) {
-            if (!each.Kept) continue;
-            TileMask shows(surface.Width(), surface.Height());
-            shows.MarkPlacements(*each.Batch, BoundsOf(*each.Batch), pass.ViewProjection);
-            shows.Intersect(prepared.Where);
-            each.Within = shows.Bounds(kMostResolves);
+            if (each.Kept)
+                each.Over = prepared.Where.ShownOf(*each.Batch, BoundsOf(*each.Batch), pass.ViewProjection);
         }
+        std::erase_if(prepared.Layer,
+                      [](const OnLayer& each) { return each.Kept && each.Over.Placements.empty(); });
 
         std::vector<std::uint64_t> versions;
         AddVersions(kept, versions);
@@ -524,10 +526,9 @@ private:
                 return std::nullopt;
             if (pass.FromKept) {
                 if (pass.KeptRedrawn) return std::nullopt;
-                // What moves is smoothed into the picture in whole rectangles, over which the UI is to be
-                // laid again.
+                // What moves is laid where it was and where it is.
                 changed.Add(before.Where);
-                for (const Rect& part : pass.Recomposed) changed.Mark(part.Min(), part.Max() - 1.0f);
+                changed.Add(pass.Where);
             } else if (now.StaticMeshes != then.StaticMeshes || now.Meshes != then.Meshes ||
                        now.StaticSprites != then.StaticSprites || now.Sprites != then.Sprites ||
                        pass.WorldVersions != before.WorldVersions) {
@@ -583,7 +584,7 @@ private:
     // The one difference lies where what moves passes behind something kept and solid, which cuts it
     // off at the centres of pixels.
     void PaintMoving(const PreparedPass& prepared) {
-        if (prepared.Recomposed.empty()) return;
+        if (prepared.Resolved.empty()) return;
         const RenderPass& pass = *prepared.Pass;
         GlSurface& surface = prepared.On->Surface;
         surface.BindMultisampled();
@@ -593,30 +594,39 @@ private:
         glActiveTexture(GL_TEXTURE0 + ProgramSet::kKeptDepthUnit);
         glBindTexture(GL_TEXTURE_2D, surface.Still().DepthTextureId());
         glActiveTexture(GL_TEXTURE0);
-        m_occluded = true;
+        // What moves marks the samples it draws with this picture's stamp. Marks of earlier pictures that
+        // stay behind, or that come round to the same stamp, only cost: over a sample that this picture
+        // leaves clear, what is kept adds nothing.
+        const GLint stamp = static_cast<GLint>(1 + m_frame % 255);
+        glEnable(GL_STENCIL_TEST);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        const auto overMoving = [&](bool over) {
+            m_occluded = !over;
+            glStencilFunc(over ? GL_EQUAL : GL_ALWAYS, stamp, 0xff);
+            over ? glBlendFuncSeparate(GL_DST_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE)
+                 : glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        };
         for (const OnLayer& each : prepared.Layer) {
+            overMoving(each.Kept);
             if (!each.Kept) {
                 DrawMeshes(std::span(each.Batch, 1), pass.ViewProjection);
                 continue;
             }
-            // Only where the layer has something, which it keeps as much of as it had.
-            glBlendFuncSeparate(GL_DST_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-            for (const Rect& part : each.Within) {
-                m_within = part;
-                DrawMeshes(std::span(each.Batch, 1), pass.ViewProjection);
-            }
-            m_within.reset();
-            ApplyClip(std::nullopt);
-            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            // What is kept goes only where the layer has something, which it keeps as much of as it had.
+            // It needs no test against the kept depth: where something kept and solid lies in front of it,
+            // it lies in front of what moves there too, which the layer left out. So what lies behind what
+            // moves, or over a sample that nothing marked, is left out before it is shaded.
+            DrawMeshes(std::span(each.Batch, 1), pass.ViewProjection, &each.Over);
         }
         if (prepared.SpritesOverMoving && !pass.StaticSprites.Calls.empty()) {
-            glBlendFuncSeparate(GL_DST_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+            overMoving(true);
             DrawTriangles(pass.StaticSprites, pass.ViewProjection, true);
-            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         }
+        overMoving(false);
         DrawTriangles(pass.Sprites, pass.ViewProjection, true);
+        glDisable(GL_STENCIL_TEST);
         m_occluded = false;
-        surface.ResolveMoving(prepared.Recomposed);
+        surface.ResolveMoving(prepared.Resolved);
         surface.Bind();
         ApplyClip(std::nullopt);
         m_layers.Lay(surface.Moving().TextureId(), prepared.Where, Vec2(surface.Width(), surface.Height()));
@@ -673,12 +683,14 @@ private:
         return m_meshes.Of(batch.Shape, *batch.Shape, m_instances).Bounds(*batch.Shape);
     }
 
-    void DrawMeshes(std::span<const MeshBatch> batches, const Mat4& viewProjection) {
+    // Draws the batches whole, or of a single batch only what of it is shown.
+    void DrawMeshes(std::span<const MeshBatch> batches, const Mat4& viewProjection,
+                    const TileMask::Shown* shown = nullptr) {
         if (batches.empty() || !ApplyClip(std::nullopt)) return;
         glEnable(GL_DEPTH_TEST);
         glEnable(GL_CULL_FACE);
         for (const MeshBatch& batch : batches) {
-            const std::vector<MeshInstance>& instances = batch.Instances;
+            const std::vector<MeshInstance>& instances = shown ? shown->Placements : batch.Instances;
             if (instances.empty()) continue;
             const SubMesh& part = batch.Shape->SubMeshes()[batch.SubMeshIndex];
             SetEnabled(GL_BLEND, part.Translucent);
@@ -686,11 +698,20 @@ private:
             m_meshPrograms.Use(batch.Picture != nullptr, m_occluded, viewProjection)
                 .Set("tiling", batch.Tiling);
             BindTexture(batch.Picture, true);
-            m_meshes.Of(batch.Shape, *batch.Shape, m_instances).Bind(*batch.Shape);
+            UploadedMesh& uploaded = m_meshes.Of(batch.Shape, *batch.Shape, m_instances);
+            uploaded.Bind(*batch.Shape);
             Upload(GL_ARRAY_BUFFER, m_instances, instances, GL_STREAM_DRAW);
-            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(part.IndexCount), GL_UNSIGNED_INT,
-                                    BufferOffset(part.FirstIndex * sizeof(std::uint32_t)),
-                                    static_cast<GLsizei>(instances.size()));
+            const auto placements = static_cast<GLsizei>(instances.size());
+            if (!shown || shown->Corners.empty()) {
+                glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(part.IndexCount), GL_UNSIGNED_INT,
+                                        BufferOffset(part.FirstIndex * sizeof(std::uint32_t)), placements);
+                continue;
+            }
+            // The layout holds on to the buffer of corners bound while it is.
+            Upload(GL_ELEMENT_ARRAY_BUFFER, m_someCorners, shown->Corners, GL_STREAM_DRAW);
+            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(shown->Corners.size()),
+                                    GL_UNSIGNED_INT, BufferOffset(0), placements);
+            uploaded.BindCorners();
         }
     }
 
@@ -734,7 +755,7 @@ private:
     ProgramSet m_paintPrograms{shaders::kPaintVertex, shaders::kPaintFragment};
     GlLayerPainter m_layers;
     GlSampler m_clamped, m_repeated;
-    GlBuffer m_instances, m_paintVertices, m_paintIndices;
+    GlBuffer m_instances, m_someCorners, m_paintVertices, m_paintIndices;
     GlVertexArray m_paintLayout;
     // The size of the window's buffer, where the screen can be drawn into it.
     std::optional<Vec2Int> m_window;

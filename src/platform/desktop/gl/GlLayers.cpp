@@ -97,24 +97,39 @@ TileMask::TileMask(int width, int height)
       m_rows((height + kTile - 1) / kTile),
       m_marked(static_cast<std::size_t>(m_columns) * m_rows) {}
 
+std::optional<TileMask::Squares> TileMask::SquaresOf(Vec2 min, Vec2 max) const {
+    if (max.x < 0 || max.y < 0 || min.x > m_width || min.y > m_height || min.x > max.x || min.y > max.y)
+        return std::nullopt;
+    return Squares{std::max(static_cast<int>(std::floor(min.x)) / kTile, 0),
+                   std::max(static_cast<int>(std::floor(min.y)) / kTile, 0),
+                   std::min(static_cast<int>(std::ceil(max.x)) / kTile, m_columns - 1),
+                   std::min(static_cast<int>(std::ceil(max.y)) / kTile, m_rows - 1)};
+}
+
 void TileMask::Mark(Vec2 min, Vec2 max) {
-    const int left = std::max(static_cast<int>(std::floor(min.x)) / kTile, 0);
-    const int bottom = std::max(static_cast<int>(std::floor(min.y)) / kTile, 0);
-    const int right = std::min(static_cast<int>(std::ceil(max.x)) / kTile, m_columns - 1);
-    const int top = std::min(static_cast<int>(std::ceil(max.y)) / kTile, m_rows - 1);
-    if (max.x < 0 || max.y < 0 || min.x > m_width || min.y > m_height) return;
-    for (int row = bottom; row <= top; ++row) {
-        for (int column = left; column <= right; ++column) m_marked[row * m_columns + column] = true;
+    const std::optional<Squares> squares = SquaresOf(min, max);
+    if (!squares) return;
+    for (int row = squares->Bottom; row <= squares->Top; ++row) {
+        for (int column = squares->Left; column <= squares->Right; ++column)
+            m_marked[row * m_columns + column] = true;
     }
 }
 
+bool TileMask::Touches(Vec2 min, Vec2 max) const {
+    const std::optional<Squares> squares = SquaresOf(min, max);
+    if (!squares) return false;
+    for (int row = squares->Bottom; row <= squares->Top; ++row) {
+        for (int column = squares->Left; column <= squares->Right; ++column) {
+            if (m_marked[row * m_columns + column]) return true;
+        }
+    }
+    return false;
+}
+
 void TileMask::MarkTriangle(const std::array<Vec2, 3>& corners, Vec2 min, Vec2 max, float margin) {
-    if (max.x < 0 || max.y < 0 || min.x > m_width || min.y > m_height || min.x > max.x || min.y > max.y)
-        return;
-    const int left = std::max(static_cast<int>(std::floor(min.x)) / kTile, 0);
-    const int bottom = std::max(static_cast<int>(std::floor(min.y)) / kTile, 0);
-    const int right = std::min(static_cast<int>(std::ceil(max.x)) / kTile, m_columns - 1);
-    const int top = std::min(static_cast<int>(std::ceil(max.y)) / kTile, m_rows - 1);
+    const std::optional<Squares> squares = SquaresOf(min, max);
+    if (!squares) return;
+    const auto [left, bottom, right, top] = *squares;
 
     // A square that lies beyond one of the edges, with the margin, is left out; a long thin triangle
     // across the picture touches few of the squares in its box.
@@ -180,34 +195,56 @@ std::pair<Vec2, Vec2> TileMask::OnPicture(std::span<const Vec3> points, const Ma
     return {min - kSmoothingReach, max + kSmoothingReach};
 }
 
+void TileMask::MarkWorldTriangle(const std::array<Vec3, 3>& corners, const Mat4& viewProjection) {
+    const auto [min, max] = OnPicture(corners, viewProjection);
+    std::array<Vec2, 3> pixels{};
+    if (!ToPixels(corners, viewProjection, pixels)) return Mark(min, max);
+    MarkTriangle(pixels, min, max, kSmoothingReach);
+}
+
 void TileMask::MarkTriangles(const TriangleList& triangles, const Mat4& viewProjection) {
     for (const TriangleList::Call& call : triangles.Calls) {
         for (std::uint32_t i = call.FirstIndex; i + 2 < call.FirstIndex + call.IndexCount; i += 3) {
-            const std::array corners{triangles.Vertices[triangles.Indices[i]].Position,
-                                     triangles.Vertices[triangles.Indices[i + 1]].Position,
-                                     triangles.Vertices[triangles.Indices[i + 2]].Position};
-            const auto [min, max] = OnPicture(corners, viewProjection);
-            std::array<Vec2, 3> pixels{};
-            if (!ToPixels(corners, viewProjection, pixels)) {
-                Mark(min, max);
-                continue;
-            }
-            MarkTriangle(pixels, min, max, kSmoothingReach);
+            MarkWorldTriangle({triangles.Vertices[triangles.Indices[i]].Position,
+                               triangles.Vertices[triangles.Indices[i + 1]].Position,
+                               triangles.Vertices[triangles.Indices[i + 2]].Position},
+                              viewProjection);
         }
     }
 }
 
 namespace {
 
+Vec3 Placed(const MeshInstance& placement, Vec3 point) {
+    const Vec4 at(point, 1);
+    return {glm::dot(placement.WorldRows[0], at), glm::dot(placement.WorldRows[1], at),
+            glm::dot(placement.WorldRows[2], at)};
+}
+
 std::array<Vec3, 8> PlacedCorners(const MeshInstance& placement, const MeshBounds& bounds) {
     std::array<Vec3, 8> corners;
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Vec4 corner(i & 1 ? bounds.Max.x : bounds.Min.x, i & 2 ? bounds.Max.y : bounds.Min.y,
-                          i & 4 ? bounds.Max.z : bounds.Min.z, 1);
-        corners[i] = {glm::dot(placement.WorldRows[0], corner), glm::dot(placement.WorldRows[1], corner),
-                      glm::dot(placement.WorldRows[2], corner)};
+        corners[i] =
+            Placed(placement, {i & 1 ? bounds.Max.x : bounds.Min.x, i & 2 ? bounds.Max.y : bounds.Min.y,
+                               i & 4 ? bounds.Max.z : bounds.Min.z});
     }
     return corners;
+}
+
+template <class Visit>
+void ForEachPlacedTriangle(const MeshBatch& batch, const MeshInstance& placement, Visit visit) {
+    const Mesh& mesh = *batch.Shape;
+    const SubMesh& part = mesh.SubMeshes()[batch.SubMeshIndex];
+    for (std::uint32_t i = part.FirstIndex; i + 2 < part.FirstIndex + part.IndexCount; i += 3) {
+        const auto corner = [&](std::uint32_t k) {
+            return Placed(placement, mesh.Vertices()[mesh.Indices()[k]].Position);
+        };
+        visit(std::array{corner(i), corner(i + 1), corner(i + 2)}, i);
+    }
+}
+
+std::uint32_t TrianglesOf(const MeshBatch& batch) {
+    return batch.Shape->SubMeshes()[batch.SubMeshIndex].IndexCount / 3;
 }
 
 }  // namespace
@@ -215,8 +252,37 @@ std::array<Vec3, 8> PlacedCorners(const MeshInstance& placement, const MeshBound
 void TileMask::MarkPlacements(const MeshBatch& batch, const MeshBounds& bounds, const Mat4& viewProjection) {
     for (const MeshInstance& placement : batch.Instances) {
         const auto [min, max] = OnPicture(PlacedCorners(placement, bounds), viewProjection);
-        Mark(min, max);
+        // A placement over a few squares marks them all. One over many, whose triangles may leave most of
+        // its box out (the sails of a mill, turning), marks the squares its triangles touch, as long as
+        // it has few enough for that to cost next to nothing.
+        const Vec2 squares = glm::max(max - min, Vec2(0)) / static_cast<float>(kTile);
+        if (squares.x * squares.y <= kFewSquares || TrianglesOf(batch) > kMostTrianglesTraced) {
+            Mark(min, max);
+            continue;
+        }
+        ForEachPlacedTriangle(batch, placement, [&](const std::array<Vec3, 3>& corners, std::uint32_t) {
+            MarkWorldTriangle(corners, viewProjection);
+        });
     }
+}
+
+TileMask::Shown TileMask::ShownOf(const MeshBatch& batch, const MeshBounds& bounds,
+                                  const Mat4& viewProjection) const {
+    Shown shown;
+    for (const MeshInstance& placement : batch.Instances) {
+        const auto [min, max] = OnPicture(PlacedCorners(placement, bounds), viewProjection);
+        if (Touches(min, max)) shown.Placements.push_back(placement);
+    }
+    if (shown.Placements.size() != 1 || TrianglesOf(batch) <= kFewTriangles) return shown;
+    ForEachPlacedTriangle(
+        batch, shown.Placements[0], [&](const std::array<Vec3, 3>& corners, std::uint32_t first) {
+            const auto [min, max] = OnPicture(corners, viewProjection);
+            if (!Touches(min, max)) return;
+            const std::vector<std::uint32_t>& indices = batch.Shape->Indices();
+            shown.Corners.insert(shown.Corners.end(), indices.begin() + first, indices.begin() + first + 3);
+        });
+    if (shown.Corners.empty()) shown.Placements.clear();
+    return shown;
 }
 
 void TileMask::Add(const TileMask& other) {
@@ -257,12 +323,6 @@ std::vector<Rect> TileMask::Bounds(std::size_t most) const {
         join(best.first, best.second);
     }
     return bounds;
-}
-
-void TileMask::Intersect(const TileMask& other) {
-    for (std::size_t i = 0; i < m_marked.size(); ++i) {
-        if (i >= other.m_marked.size() || !other.m_marked[i]) m_marked[i] = false;
-    }
 }
 
 bool TileMask::IsEmpty() const {

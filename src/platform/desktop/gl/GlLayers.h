@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -45,8 +46,15 @@ public:
     void MarkPlacements(const MeshBatch& batch, const MeshBounds& bounds, const Mat4& viewProjection);
     // Marks what the other mask of the same size marks.
     void Add(const TileMask& other);
-    // Leaves marked only what the other mask of the same size marks too.
-    void Intersect(const TileMask& other);
+    // Whether a marked square lies within a box of pixels.
+    bool Touches(Vec2 min, Vec2 max) const;
+    // What of a batch of meshes can show in the marked squares: the placements, and of a single placement of
+    // many triangles, the corners of those triangles, three by three. No placements where nothing can show.
+    struct Shown {
+        std::vector<MeshInstance> Placements;
+        std::vector<std::uint32_t> Corners;  // empty for all of its triangles
+    };
+    Shown ShownOf(const MeshBatch& batch, const MeshBounds& bounds, const Mat4& viewProjection) const;
     bool IsEmpty() const;
     // The pixels of the marked squares.
     double Area() const;
@@ -61,13 +69,26 @@ public:
 private:
     // Smoothing reaches a pixel beyond the edges of what is drawn in the world.
     static constexpr float kSmoothingReach = 2;
+    // A placement of a mesh is marked by its box unless that covers more squares than this, and then by
+    // its triangles unless it has more than this many.
+    static constexpr float kFewSquares = 6;
+    static constexpr std::uint32_t kMostTrianglesTraced = 1024;
+    // A placement of no more triangles than this is shown whole.
+    static constexpr std::uint32_t kFewTriangles = 64;
 
+    struct Squares {
+        int Left, Bottom, Right, Top;
+    };
+    // The squares that a box of pixels touches, none where it lies beside the picture.
+    std::optional<Squares> SquaresOf(Vec2 min, Vec2 max) const;
     // The corners of the box on the picture that holds these points of the world; everything when one of
     // them lies behind the camera.
     std::pair<Vec2, Vec2> OnPicture(std::span<const Vec3> points, const Mat4& viewProjection) const;
     // The pixels of three points of the world, unless one lies behind the camera.
     bool ToPixels(std::span<const Vec3, 3> points, const Mat4& viewProjection,
                   std::array<Vec2, 3>& pixels) const;
+    // Marks the squares that a triangle of the world touches, as seen through a camera.
+    void MarkWorldTriangle(const std::array<Vec3, 3>& corners, const Mat4& viewProjection);
     // Marks the squares within a box that a triangle, grown by a margin, touches.
     void MarkTriangle(const std::array<Vec2, 3>& corners, Vec2 min, Vec2 max, float margin);
 

@@ -45,7 +45,7 @@ GlSurface::GlSurface(int width, int height, bool inWindow)
 
     BindMultisampled();
     Attach(m_multisampledColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples);
-    Attach(m_multisampledDepth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, kSamples);
+    Attach(m_multisampledDepth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, kSamples);
     RequireComplete(width, height);
 
     glBindFramebuffer(GL_FRAMEBUFFER, m_plain.Id());
