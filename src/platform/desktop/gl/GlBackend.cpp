@@ -398,7 +398,7 @@ private:
     // A picture that changes more than this share of its pixels is drawn whole; one that changes less is
     // drawn in at most so many parts.
     static constexpr double kMostChanged = 0.4;
-    static constexpr std::size_t kMostParts = 4;
+    static constexpr std::size_t kMostParts = 6;
     // Each smoothing copy costs the renderer a pass of its own, so what moves is smoothed in a few
     // rectangles around it rather than in one for each run of squares.
     static constexpr std::size_t kMostResolves = 3;
