@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 #include <random>
 #include <vector>
@@ -44,8 +45,9 @@ TEST(TileMaskBounds, HoldEveryMarkedSquareAndDoNotOverlap) {
         std::vector<Vec2> marked;
         const int squares = 1 + static_cast<int>(random() % 12);
         for (int i = 0; i < squares; ++i) {
-            const Vec2 at((random() % width) / kTile * kTile + 1.0f,
-                          (random() % height) / kTile * kTile + 1.0f);
+            // Inside the picture, also where its last squares are cut short.
+            const Vec2 at(std::min((random() % width) / kTile * kTile + 1.0f, width - 3.0f),
+                          std::min((random() % height) / kTile * kTile + 1.0f, height - 3.0f));
             mask.Mark(at, at + 2.0f);
             marked.push_back(at);
         }
@@ -67,14 +69,16 @@ TEST(TileMaskBounds, KeepApartWhatLiesApartAndGiveNothingForNothing) {
     TileMask mask(320, 640);
     EXPECT_TRUE(mask.Bounds(4).empty());
 
+    // Two squares, one in a corner and one near the opposite corner.
+    const Vec2 far(320 - kTile + 2, 640 - 2 * kTile + 2);
     mask.Mark({0, 0}, {10, 10});
-    mask.Mark({300, 580}, {310, 590});
+    mask.Mark(far, far + 8.0f);
     const std::vector<Rect> apart = mask.Bounds(4);
     ASSERT_EQ(apart.size(), 2u);
     EXPECT_EQ(apart[0].width * apart[0].height + apart[1].width * apart[1].height, 2.0f * kTile * kTile);
 
     // In one part, the two squares take what lies between them.
-    EXPECT_EQ(mask.Bounds(1), std::vector{Rect::FromCorners({0, 0}, {320, 608})});
+    EXPECT_EQ(mask.Bounds(1), std::vector{Rect::FromCorners({0, 0}, {320, 640 - kTile})});
 }
 
 // A road is a long thin quad across the map: what is drawn again around it must follow it, not its box.

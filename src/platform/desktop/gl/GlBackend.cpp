@@ -563,12 +563,7 @@ private:
         }
         for (const PreparedPass& prepared : passes) {
             if (prepared.FromKept) {
-                inEachPart([&] {
-                    ApplyClip(std::nullopt);
-                    prepared.On->Surface.RestoreStill();
-                });
-                // Once, as what moves is drawn only where it moves, which lies within the parts.
-                PaintMoving(prepared);
+                PaintKept(prepared, parts);
             } else {
                 inEachPart([&] { PaintWorld(prepared); });
             }
@@ -576,15 +571,31 @@ private:
         }
     }
 
-    // Draws what moves on a clear layer, smoothed in the rectangles around it, and lays that over the
-    // kept picture. Against what is kept, what moves is held by the depth of each pixel's centre; among
-    // itself, by every sample. What is kept and blended, and comes after something that moves, is blended
-    // over that too: on the layer, in proportion to how much of each sample the moving things cover, so
-    // that the layer laid over the kept picture, which has it already, comes to a picture drawn whole.
-    // The one difference lies where what moves passes behind something kept and solid, which cuts it
-    // off at the centres of pixels.
-    void PaintMoving(const PreparedPass& prepared) {
-        if (prepared.Resolved.empty()) return;
+    // Puts the kept picture back, whole or in the parts, and lays what moves over it. What moves is drawn
+    // and smoothed first, so that all of this then goes on the picture in one go, with the UI after it:
+    // each change of target costs the renderer a pass of its own. It is drawn once, as it is drawn only
+    // where it moves, which lies within the parts.
+    void PaintKept(const PreparedPass& prepared, const std::optional<std::vector<Rect>>& parts) {
+        const bool moves = PaintMoving(prepared);
+        const GlSurface& surface = prepared.On->Surface;
+        const Vec2 size(surface.Width(), surface.Height());
+        surface.Bind();
+        ApplyClip(std::nullopt);
+        const Rect whole{0, 0, size.x, size.y};
+        const std::span<const Rect> where = parts ? std::span<const Rect>(*parts) : std::span(&whole, 1);
+        m_layers.Put(surface.Still().TextureId(), where, size);
+        if (moves) m_layers.Lay(surface.Moving().TextureId(), prepared.Where, size);
+    }
+
+    // Draws what moves on a clear layer and smooths it in the rectangles around it, to be laid over the
+    // kept picture, and says whether anything moves. Against what is kept, what moves is held by the depth
+    // of each pixel's centre; among itself, by every sample. What is kept and blended, and comes after
+    // something that moves, is blended over that too: on the layer, in proportion to how much of each
+    // sample the moving things cover, so that the layer laid over the kept picture, which has it already,
+    // comes to a picture drawn whole. The one difference lies where what moves passes behind something kept
+    // and solid, which cuts it off at the centres of pixels.
+    bool PaintMoving(const PreparedPass& prepared) {
+        if (prepared.Resolved.empty()) return false;
         const RenderPass& pass = *prepared.Pass;
         GlSurface& surface = prepared.On->Surface;
         surface.BindMultisampled();
@@ -627,9 +638,7 @@ private:
         glDisable(GL_STENCIL_TEST);
         m_occluded = false;
         surface.ResolveMoving(prepared.Resolved);
-        surface.Bind();
-        ApplyClip(std::nullopt);
-        m_layers.Lay(surface.Moving().TextureId(), prepared.Where, Vec2(surface.Width(), surface.Height()));
+        return true;
     }
 
     void PaintWorld(const PreparedPass& prepared) {

@@ -430,6 +430,16 @@ void GlLayerPainter::Lay(GLuint picture, const TileMask& where, Vec2 size) {
     glDrawArrays(GL_TRIANGLES, 0, corners);
 }
 
+void GlLayerPainter::Put(GLuint picture, std::span<const Rect> parts, Vec2 size) {
+    const GLsizei corners = Corners(parts, size);
+    if (corners == 0) return;
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    m_program.Use();
+    glBindTexture(GL_TEXTURE_2D, picture);
+    glDrawArrays(GL_TRIANGLES, 0, corners);
+}
+
 void GlLayerPainter::Clear(const TileMask& where, Vec2 size) {
     const GLsizei corners = Corners(where.Rectangles(), size);
     if (corners == 0) return;

@@ -33,7 +33,7 @@ struct MeshBounds {
 // anyway, so that a layer is laid only where it has pixels.
 class TileMask {
 public:
-    static constexpr int kTile = 32;
+    static constexpr int kTile = 16;
 
     TileMask() = default;
     TileMask(int width, int height);
@@ -106,6 +106,9 @@ public:
     GlLayerPainter();
 
     void Lay(GLuint picture, const TileMask& where, Vec2 size);
+    // Puts a picture of the target's size in these parts of the bound target, pixel for pixel, in one
+    // drawing: copying it part by part would cost the renderer a pass of its own for each.
+    void Put(GLuint picture, std::span<const Rect> parts, Vec2 size);
     // Clears the marked squares of the bound target to nothing, colour and depth, in one drawing: the
     // renderer clears a part of a target by drawing over it anyway, and each call costs it as much again.
     void Clear(const TileMask& where, Vec2 size);

@@ -79,10 +79,6 @@ void GlSurface::KeepStill() {
     m_still->Bind();
 }
 
-void GlSurface::RestoreStill() const {
-    Copy(m_still->FramebufferId(), m_picture);
-}
-
 void GlSurface::ResolveMoving(const std::vector<Rect>& parts) {
     if (!m_moving) m_moving = std::make_unique<GlPicture>(m_width, m_height);
     for (const Rect& part : parts) Copy(m_multisampled.Id(), m_moving->FramebufferId(), part);

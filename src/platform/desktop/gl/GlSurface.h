@@ -54,8 +54,6 @@ public:
     // drawn. The first call makes room for it.
     void KeepStill();
     const GlPicture& Still() const { return *m_still; }
-    // Replaces the texture's pixels with the still picture.
-    void RestoreStill() const;
     // Smooths the multisampled pixels in these parts into the moving layer.
     void ResolveMoving(const std::vector<Rect>& parts);
     const GlPicture& Moving() const { return *m_moving; }
