@@ -268,6 +268,16 @@ TEST_P(KeptAndMoving, ComeOutInTheOrderOfAPictureDrawnWhole) {
              const Ref<MeshRenderer> box = Box({70, 30, -5}, R"("Color": "#0000ff", "Glow": true)");
              return [box](int frame) { box->Object().SetPosition({60 + frame % 10, 30, -5}); };
          }},
+        {"a kept box that jumps and is kept again, beside one that stays and one that never does",
+         [&]() -> std::function<void(int)> {
+             Box({25, 30, 0}, R"("Color": "#00ff00", "Glow": true)");
+             const Ref<MeshRenderer> box = Box({70, 30, 0}, R"("Color": "#ff0000", "Glow": true)");
+             const Ref<MeshRenderer> restless = Box({20, 80, 0}, R"("Color": "#0000ff", "Glow": true)");
+             return [box, restless](int frame) {
+                 restless->Object().SetPosition({20 + frame % 10, 80, 0});
+                 if (frame == 40) box->Object().SetPosition({72, 76, 0});
+             };
+         }},
         {"a settled canvas showing what a camera draws",
          [&]() -> std::function<void(int)> {
              const Ref<Camera> camera = AddCamera();
@@ -290,13 +300,14 @@ TEST_P(KeptAndMoving, ComeOutInTheOrderOfAPictureDrawnWhole) {
     Spawn<MeshRenderer>({50, 0, 50}, R"("Static": true, "Mesh": {"Pieces": [{"Size": [100, 100, 2],
                                         "Color": "#808080", "Glow": true}]})");
     const std::function<void(int)> change = make();
-    for (int frame = 0; frame < 60; ++frame) {
+    // Long enough for what moved to be kept again.
+    for (int frame = 0; frame < 90; ++frame) {
         change(frame);
         ASSERT_EQ(differs(), 0) << "picture " << frame;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, KeptAndMoving, testing::Range(0, 5));
+INSTANTIATE_TEST_SUITE_P(Cases, KeptAndMoving, testing::Range(0, 6));
 
 TEST_F(GlBackendTest, ADebugLineShowsInOnePicture) {
     Rendering::DrawDebugLine({0, 50, 0}, {100, 50, 0}, {0, 1, 0, 1});

@@ -235,18 +235,31 @@ std::pair<std::span<const MeshBatch>, std::span<const MeshBatch>> SplitSolid(
     return {{batches.begin(), translucent}, {translucent, batches.end()}};
 }
 
+// The versions of a batch's mesh and texture.
+using BatchVersions = std::pair<std::uint64_t, std::uint64_t>;
+
+BatchVersions VersionsOf(const MeshBatch& batch) {
+    return {batch.Shape->Version(), batch.Picture ? batch.Picture->Version() : 0};
+}
+
 // What a surface's kept pictures show.
 struct StaticLayer {
     std::optional<Color> Background;
     Mat4 ViewProjection{1};
     std::vector<MeshBatch> Meshes;
+    std::vector<BatchVersions> MeshVersions;  // one for each batch
     TriangleList Sprites;
-    std::vector<std::uint64_t> Versions;
+    std::vector<std::uint64_t> SpriteVersions;
 
+    // Whether it shows the same but for some of its batches of meshes.
+    bool ShowsAround(const RenderPass& pass, const std::vector<std::uint64_t>& spriteVersions) const {
+        return Background == pass.Background && ViewProjection == pass.ViewProjection &&
+               Sprites == pass.StaticSprites && SpriteVersions == spriteVersions;
+    }
     bool Shows(const RenderPass& pass, const std::vector<MeshBatch>& meshes,
-               const std::vector<std::uint64_t>& versions) const {
-        return Background == pass.Background && ViewProjection == pass.ViewProjection && Meshes == meshes &&
-               Sprites == pass.StaticSprites && Versions == versions;
+               const std::vector<BatchVersions>& meshVersions,
+               const std::vector<std::uint64_t>& spriteVersions) const {
+        return ShowsAround(pass, spriteVersions) && Meshes == meshes && MeshVersions == meshVersions;
     }
 };
 
@@ -377,6 +390,7 @@ private:
         bool Multisampled = false;
         bool FromKept = false;
         bool KeptRedrawn = false;
+        std::optional<Rect> KeptAround;  // the part of the kept picture drawn again, unless all of it was
         // What is drawn on the layer of what moves, in the order of a pass drawn whole: the batches that
         // move, and, over them only, the kept ones that come after the first of those.
         std::vector<OnLayer> Layer;
@@ -488,25 +502,108 @@ private:
         std::erase_if(prepared.Layer,
                       [](const OnLayer& each) { return each.Kept && each.Over.Placements.empty(); });
 
-        std::vector<std::uint64_t> versions;
-        AddVersions(kept, versions);
-        AddVersions(pass.StaticSprites, versions);
-        if (canvas.Kept && canvas.Kept->Shows(pass, kept, versions)) return;
+        std::vector<BatchVersions> meshVersions;
+        meshVersions.reserve(kept.size());
+        for (const MeshBatch& batch : kept) meshVersions.push_back(VersionsOf(batch));
+        std::vector<std::uint64_t> spriteVersions;
+        AddVersions(pass.StaticSprites, spriteVersions);
+        if (canvas.Kept && canvas.Kept->Shows(pass, kept, meshVersions, spriteVersions)) return;
+
+        // Where only some batches came, went or changed, it is drawn again only around them: within a
+        // rectangle, every pixel comes out as it does in the whole picture.
+        prepared.KeptRedrawn = true;
+        if (canvas.Kept && canvas.Kept->ShowsAround(pass, spriteVersions)) {
+            if (const std::optional<TileMask> around =
+                    KeptChanges(*canvas.Kept, kept, meshVersions, surface)) {
+                const std::vector<Rect> bounds = around->Bounds(1);
+                const Rect& part = bounds.front();
+                if (static_cast<double>(part.width) * part.height <=
+                    kMostChanged * surface.Width() * surface.Height())
+                    prepared.KeptAround = part;
+            }
+        }
+        m_within = prepared.KeptAround;
         surface.BindMultisampled();
+        ApplyClip(std::nullopt);
         Clear(pass.Background, true);
         DrawMeshes(kept, pass.ViewProjection);
         DrawTriangles(pass.StaticSprites, pass.ViewProjection, true);
-        surface.KeepStill();
+        surface.KeepStill(prepared.KeptAround);
         // The depth that what moves is held against is that of each pixel's centre, as a picture drawn with
         // one sample a pixel has it: where two things cross, the line then lies where it lies in one drawn
         // whole.
+        ApplyClip(std::nullopt);
         Clear(std::nullopt, true);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         DrawMeshes(std::span(kept).first(keptSolid), pass.ViewProjection);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        canvas.Kept = StaticLayer{pass.Background, pass.ViewProjection, std::move(kept), pass.StaticSprites,
-                                  std::move(versions)};
-        prepared.KeptRedrawn = true;
+        m_within.reset();
+        ApplyClip(std::nullopt);
+        canvas.Kept = StaticLayer{pass.Background,         pass.ViewProjection, std::move(kept),
+                                  std::move(meshVersions), pass.StaticSprites,  std::move(spriteVersions)};
+    }
+
+    // Where the kept picture changes when these batches are kept in place of its own: where each batch that
+    // it does not have in the same place in their order shows, and each of its own that they do not have
+    // showed; of a batch that only some placements tell apart from one of its own, where those show and
+    // showed. Nothing where that cannot be told, as a batch of its own has a mesh that has changed since.
+    std::optional<TileMask> KeptChanges(const StaticLayer& was, const std::vector<MeshBatch>& kept,
+                                        const std::vector<BatchVersions>& versions,
+                                        const GlSurface& surface) {
+        TileMask changes(surface.Width(), surface.Height());
+        const auto mark = [&](const MeshBatch& batch) {
+            changes.MarkPlacements(batch, BoundsOf(batch), was.ViewProjection);
+        };
+        // The placements of one batch that the other has too, or does not have.
+        const auto placements = [](const MeshBatch& batch, const MeshBatch& other, bool shared) {
+            MeshBatch some = batch;
+            std::erase_if(some.Instances, [&](const MeshInstance& placement) {
+                return (std::ranges::find(other.Instances, placement) != other.Instances.end()) != shared;
+            });
+            return some;
+        };
+        const auto sameButPlacements = [](const MeshBatch& a, const MeshBatch& b) {
+            return a.Shape == b.Shape && a.SubMeshIndex == b.SubMeshIndex && a.Picture == b.Picture &&
+                   a.Tiling == b.Tiling;
+        };
+        std::vector<bool> stays(was.Meshes.size(), false);
+        std::size_t next = 0;  // the batches that stay keep their order
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            const auto find = [&](const auto& matches) {
+                std::size_t at = next;
+                while (at < was.Meshes.size() &&
+                       !(was.MeshVersions[at] == versions[i] && matches(was.Meshes[at])))
+                    ++at;
+                return at;
+            };
+            std::size_t same = find([&](const MeshBatch& own) { return own == kept[i]; });
+            if (same == was.Meshes.size()) {
+                same = find([&](const MeshBatch& own) { return sameButPlacements(own, kept[i]); });
+                if (same == was.Meshes.size()) {
+                    mark(kept[i]);
+                    continue;
+                }
+                const MeshBatch& own = was.Meshes[same];
+                // Those that both have are drawn in the same order, or it shows where they overlap.
+                if (placements(kept[i], own, true) == placements(own, kept[i], true)) {
+                    mark(placements(kept[i], own, false));
+                    mark(placements(own, kept[i], false));
+                } else {
+                    mark(kept[i]);
+                    mark(own);
+                }
+            }
+            stays[same] = true;
+            next = same + 1;
+        }
+        for (std::size_t i = 0; i < was.Meshes.size(); ++i) {
+            if (stays[i]) continue;
+            const MeshBatch& gone = was.Meshes[i];
+            if (gone.Shape->Version() != was.MeshVersions[i].first) return std::nullopt;
+            mark(gone);
+        }
+        if (changes.IsEmpty()) return std::nullopt;
+        return changes;
     }
 
     // Where the screen's picture differs from the last one, or nothing when it is to be drawn whole.
@@ -525,7 +622,8 @@ private:
                 now.ViewProjection != then.ViewProjection || pass.FromKept != before.FromKept)
                 return std::nullopt;
             if (pass.FromKept) {
-                if (pass.KeptRedrawn) return std::nullopt;
+                if (pass.KeptRedrawn && !pass.KeptAround) return std::nullopt;
+                if (pass.KeptAround) changed.Mark(pass.KeptAround->Min(), pass.KeptAround->Max());
                 // What moves is laid where it was and where it is.
                 changed.Add(before.Where);
                 changed.Add(pass.Where);

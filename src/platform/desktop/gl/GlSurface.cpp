@@ -73,9 +73,10 @@ void GlSurface::Resolve() const {
     if (InWindow()) Copy(m_plain.Id(), m_picture);
 }
 
-void GlSurface::KeepStill() {
+void GlSurface::KeepStill(const std::optional<Rect>& part) {
     if (!m_still) m_still = std::make_unique<GlPicture>(m_width, m_height, true);
-    Copy(m_multisampled.Id(), m_still->FramebufferId());
+    part ? Copy(m_multisampled.Id(), m_still->FramebufferId(), *part)
+         : Copy(m_multisampled.Id(), m_still->FramebufferId());
     m_still->Bind();
 }
 

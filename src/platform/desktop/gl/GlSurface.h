@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -50,9 +51,9 @@ public:
     // Replaces the texture's pixels with the multisampled ones.
     void Resolve() const;
 
-    // Keeps the multisampled pixels, smoothed, as the still picture, and binds it, for its depth to be
-    // drawn. The first call makes room for it.
-    void KeepStill();
+    // Keeps the multisampled pixels, smoothed, as the still picture, or as this part of it, and binds it,
+    // for its depth to be drawn. The first call makes room for it.
+    void KeepStill(const std::optional<Rect>& part = std::nullopt);
     const GlPicture& Still() const { return *m_still; }
     // Smooths the multisampled pixels in these parts into the moving layer.
     void ResolveMoving(const std::vector<Rect>& parts);
