@@ -275,6 +275,8 @@ struct Canvas {
     std::deque<GlUiLayers> Ui;
     std::size_t PassesDrawn = 0;
     std::uint64_t FrameDrawn = 0;
+    // Where the camera of the last pass that could have been drawn from the kept picture looked from.
+    std::optional<Mat4> Seen;
 };
 
 }  // namespace
@@ -433,9 +435,13 @@ private:
         const bool canKeep =
             !ShowsCameraPicture(pass.StaticMeshes) && !ShowsCameraPicture(pass.StaticSprites);
         // The first picture, and the first at a new size, is drawn whole: keeping takes longer the first
-        // time, and until that picture comes the window shows nothing, or the old one beside a blank.
+        // time, and until that picture comes the window shows nothing, or the old one beside a blank. So is
+        // a picture whose camera has moved since the last one, as while it shakes or glides: every pixel of
+        // the kept picture would change, and be kept for nothing.
+        const bool cameraStill = canvas.Seen == pass.ViewProjection;
+        if (prepared.Multisampled) canvas.Seen = pass.ViewProjection;
         prepared.FromKept = prepared.Multisampled && hasStatic && canKeep && m_drawing == Drawing::Frugal &&
-                            m_frame > m_sizedAt;
+                            m_frame > m_sizedAt && cameraStill;
         if (m_drawing != Drawing::Frugal) return prepared;
 
         if (prepared.FromKept) {
