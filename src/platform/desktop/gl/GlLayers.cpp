@@ -421,19 +421,17 @@ GLsizei GlLayerPainter::Corners(std::span<const Rect> parts, Vec2 size) {
 }
 
 void GlLayerPainter::Lay(GLuint picture, const TileMask& where, Vec2 size) {
-    const GLsizei corners = Corners(where.Rectangles(), size);
-    if (corners == 0) return;
-    glEnable(GL_BLEND);
-    glDisable(GL_DEPTH_TEST);
-    m_program.Use();
-    glBindTexture(GL_TEXTURE_2D, picture);
-    glDrawArrays(GL_TRIANGLES, 0, corners);
+    Draw(picture, where.Rectangles(), size, true);
 }
 
 void GlLayerPainter::Put(GLuint picture, std::span<const Rect> parts, Vec2 size) {
+    Draw(picture, parts, size, false);
+}
+
+void GlLayerPainter::Draw(GLuint picture, std::span<const Rect> parts, Vec2 size, bool blended) {
     const GLsizei corners = Corners(parts, size);
     if (corners == 0) return;
-    glDisable(GL_BLEND);
+    blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     m_program.Use();
     glBindTexture(GL_TEXTURE_2D, picture);

@@ -116,6 +116,8 @@ public:
 private:
     // Uploads the corners of the parts and says how many there are.
     GLsizei Corners(std::span<const Rect> parts, Vec2 size);
+    // Draws the picture pixel for pixel in the parts, blended over the target or in place of it.
+    void Draw(GLuint picture, std::span<const Rect> parts, Vec2 size, bool blended);
 
     GlProgram m_program, m_clear;
     GlVertexArray m_layout;
