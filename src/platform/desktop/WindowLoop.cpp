@@ -68,8 +68,11 @@ int RunWindowLoop(Window& window, Delegate<> afterFirstPicture) {
                 std::exchange(afterFirstPicture, {})();
             }
         }
-        // A late frame is not made up for by hurrying the next ones.
-        due = std::max(due + FramePeriod(window), clock.Now());
+        // A frame that comes late is followed at once, and those after it keep to their times. A stall
+        // longer than a frame is not made up for by hurrying the next ones.
+        const double period = FramePeriod(window);
+        due += period;
+        if (const double now = clock.Now(); now - due > period) due = now;
         clock.SleepUntil(due);
     }
     Frame::Quit();

@@ -105,8 +105,8 @@ TEST_F(WindowTest, WithoutADisplayItRefusesToRunUnseen) {
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("No display")));
 }
 
-// A clock that the loop moves itself, at no cost in time, and a back end that counts the pictures it draws
-// and charges each to the processor.
+// A clock that the loop moves itself, and a back end that counts the pictures it draws and charges each to
+// the processor. The pictures take no time, or these times in turn.
 class SteppedClock : public LoopClock, public NullRenderBackend {
 public:
     static constexpr double kCostOfPicture = 0.04;
@@ -114,6 +114,7 @@ public:
     double Time = 0;
     double Processor = 0;
     std::vector<double> PicturesAt;
+    std::vector<double> PictureTimes;
 
     double Now() override { return Time; }
     void SleepUntil(double moment) override { Time = std::max(Time, moment); }
@@ -121,6 +122,7 @@ public:
 
     void Draw(const DrawList&) override {
         PicturesAt.push_back(Time);
+        if (!PictureTimes.empty()) Time += PictureTimes[(PicturesAt.size() - 1) % PictureTimes.size()];
         Processor += kCostOfPicture;
     }
 
@@ -195,6 +197,49 @@ INSTANTIATE_TEST_SUITE_P(
                              {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN},
                              kEveryPicture}),
     [](const testing::TestParamInfo<Watching>& info) { return info.param.Name; });
+
+struct Pacing {
+    const char* Name;
+    std::vector<double> PictureTimes;
+    double From, To;
+    double PicturesASecond;
+};
+
+void PrintTo(const Pacing& pacing, std::ostream* out) {
+    *out << pacing.Name;
+}
+
+std::vector<double> AStallOfASecondAndThen(int cheapPictures) {
+    std::vector<double> times(1 + cheapPictures, 0.005);
+    times.front() = 1;
+    return times;
+}
+
+class PacedWindow : public WindowTest, public testing::WithParamInterface<Pacing> {};
+
+TEST_P(PacedWindow, PicturesThatComeLateDoNotSlowTheRateButAStallIsNotHurriedAfter) {
+    const Pacing& pacing = GetParam();
+    auto owned = std::make_unique<SteppedClock>();
+    SteppedClock& clock = *owned;
+    clock.PictureTimes = pacing.PictureTimes;
+    Provider<LoopClock>::Install(std::move(owned));
+    Window window = Open();
+    Rendering::SetBackend(&clock);
+    m_witness->Object().AddComponent<Play>();
+    Frame::On(FramePhase::Render).Add([&] {
+        if (clock.Time >= pacing.To) Frame::RequestQuit();
+    });
+    RunWindowLoop(window);
+    EXPECT_NEAR(clock.PicturesASecond(pacing.From, pacing.To), pacing.PicturesASecond, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PacedWindow,
+                         testing::Values(Pacing{"SomeLate", {0.02, 0.01}, 1, 6, kEveryPicture},
+                                         Pacing{"AllLate", {0.025}, 1, 6, 40},
+                                         // The second after the stall, which ends at 1 s.
+                                         Pacing{"AStall", AStallOfASecondAndThen(200), 1.01, 1.99,
+                                                kEveryPicture}),
+                         [](const testing::TestParamInfo<Pacing>& info) { return info.param.Name; });
 
 TEST(IdleThrottle, OnlyCostlyPicturesAreLeftOutAndOnlyWhileThePlayerIsAway) {
     IdleThrottle throttle;
