@@ -687,8 +687,15 @@ private:
         ApplyClip(std::nullopt);
         const Rect whole{0, 0, size.x, size.y};
         const std::span<const Rect> where = parts ? std::span<const Rect>(*parts) : std::span(&whole, 1);
-        m_layers.Put(surface.Still().TextureId(), where, size);
-        if (moves) m_layers.Lay(surface.Moving().TextureId(), prepared.Where, size);
+        if (!moves) return m_layers.Put(surface.Still().TextureId(), where, size);
+        // What moves is laid over the kept picture as the picture is put back, which spares blending it
+        // over what was put there a moment before. The parts are whole squares, as far as the picture goes,
+        // and each ends where the next square begins.
+        TileMask stillOnly(surface.Width(), surface.Height());
+        for (const Rect& part : where) stillOnly.Mark(part.Min(), part.Max() - Vec2(1));
+        stillOnly.Remove(prepared.Where);
+        m_layers.Put(surface.Still().TextureId(), stillOnly.Rectangles(), size);
+        m_layers.PutLaid(surface.Moving().TextureId(), surface.Still().TextureId(), prepared.Where, size);
     }
 
     // Draws what moves on a clear layer and smooths it in the rectangles around it, to be laid over the

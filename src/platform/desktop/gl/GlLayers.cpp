@@ -291,6 +291,12 @@ void TileMask::Add(const TileMask& other) {
     }
 }
 
+void TileMask::Remove(const TileMask& other) {
+    for (std::size_t i = 0; i < m_marked.size() && i < other.m_marked.size(); ++i) {
+        if (other.m_marked[i]) m_marked[i] = false;
+    }
+}
+
 std::vector<Rect> TileMask::Bounds(std::size_t most) const {
     std::vector<Rect> bounds = Rectangles();
     const auto area = [](const Rect& rect) { return static_cast<double>(rect.width) * rect.height; };
@@ -397,7 +403,10 @@ std::vector<Rect> TileMask::Runs() const {
 
 GlLayerPainter::GlLayerPainter()
     : m_program("", shaders::kLayerVertex, shaders::kLayerFragment),
+      m_laid("", shaders::kLayerVertex, shaders::kLaidFragment),
       m_clear("", shaders::kClearVertex, shaders::kClearFragment) {
+    m_laid.Use();
+    m_laid.Set("under", kUnderUnit);
     glBindVertexArray(m_layout.Id());
     glBindBuffer(GL_ARRAY_BUFFER, m_corners.Id());
     glEnableVertexAttribArray(0);
@@ -434,6 +443,20 @@ void GlLayerPainter::Draw(GLuint picture, std::span<const Rect> parts, Vec2 size
     blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     m_program.Use();
+    glBindTexture(GL_TEXTURE_2D, picture);
+    glDrawArrays(GL_TRIANGLES, 0, corners);
+}
+
+void GlLayerPainter::PutLaid(GLuint picture, GLuint under, const TileMask& where, Vec2 size) {
+    const GLsizei corners = Corners(where.Rectangles(), size);
+    if (corners == 0) return;
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    m_laid.Use();
+    glActiveTexture(GL_TEXTURE0 + kUnderUnit);
+    glBindTexture(GL_TEXTURE_2D, under);
+    glBindSampler(kUnderUnit, 0);
+    glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, picture);
     glDrawArrays(GL_TRIANGLES, 0, corners);
 }

@@ -44,8 +44,9 @@ public:
     // Marks where triangles or placements of a mesh in the world can show, as seen through a camera.
     void MarkTriangles(const TriangleList& triangles, const Mat4& viewProjection);
     void MarkPlacements(const MeshBatch& batch, const MeshBounds& bounds, const Mat4& viewProjection);
-    // Marks what the other mask of the same size marks.
+    // Marks what the other mask of the same size marks, or leaves it unmarked.
     void Add(const TileMask& other);
+    void Remove(const TileMask& other);
     // Whether a marked square lies within a box of pixels.
     bool Touches(Vec2 min, Vec2 max) const;
     // What of a batch of meshes can show in the marked squares: the placements, and of a single placement of
@@ -109,6 +110,9 @@ public:
     // Puts a picture of the target's size in these parts of the bound target, pixel for pixel, in one
     // drawing: copying it part by part would cost the renderer a pass of its own for each.
     void Put(GLuint picture, std::span<const Rect> parts, Vec2 size);
+    // Puts a picture laid over another where a mask says, as `Put` of the one and `Lay` of the other would
+    // leave it, in one drawing.
+    void PutLaid(GLuint picture, GLuint under, const TileMask& where, Vec2 size);
     // Clears the marked squares of the bound target to nothing, colour and depth, in one drawing: the
     // renderer clears a part of a target by drawing over it anyway, and each call costs it as much again.
     void Clear(const TileMask& where, Vec2 size);
@@ -119,7 +123,9 @@ private:
     // Draws the picture pixel for pixel in the parts, blended over the target or in place of it.
     void Draw(GLuint picture, std::span<const Rect> parts, Vec2 size, bool blended);
 
-    GlProgram m_program, m_clear;
+    static constexpr int kUnderUnit = 2;
+
+    GlProgram m_program, m_laid, m_clear;
     GlVertexArray m_layout;
     GlBuffer m_corners;
     std::vector<Vec2> m_cornerData;

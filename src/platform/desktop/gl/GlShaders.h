@@ -175,4 +175,17 @@ void main() {
 }
 )";
 
+// A picture laid over another, as blending lays it: its colours stand for as much as it covers.
+inline constexpr std::string_view kLaidFragment = R"(
+uniform sampler2D picture;
+uniform sampler2D under;
+out vec4 pixel;
+
+void main() {
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    vec4 over = texelFetch(picture, at, 0);
+    pixel = over + texelFetch(under, at, 0) * (1.0 - over.a);
+}
+)";
+
 }  // namespace platform::shaders
