@@ -198,23 +198,32 @@ bool Window::PollEvents() {
 void Window::Present() {
     if (!m_backend->PutInWindow()) return;
     SDL_GL_SwapWindow(m_window.get());
-    // The buffer follows the window's size only once it is drawn into.
-    FollowBuffer();
+    // The buffer follows the window's size only once it is drawn into. Asking for its size waits until the
+    // window system has taken in the picture just shown, so it is asked only until it has followed.
+    if (!m_bufferFollowed) FollowBuffer();
 }
 
 Bitmap Window::ReadPixels() const {
     return m_backend->ReadPixels();
 }
 
-void Window::UpdateScreenSize() const {
+void Window::UpdateScreenSize() {
     Vec2Int pixels;
     SDL_GL_GetDrawableSize(m_window.get(), &pixels.x, &pixels.y);
     Screen::SetSize(pixels.x, pixels.y);
     FollowBuffer();
 }
 
-void Window::FollowBuffer() const {
-    m_backend->DrawInWindow(m_keepsPicture ? std::optional(BufferSize()) : std::nullopt);
+void Window::FollowBuffer() {
+    if (!m_keepsPicture) {
+        m_bufferFollowed = true;
+        return m_backend->DrawInWindow(std::nullopt);
+    }
+    const Vec2Int buffer = BufferSize();
+    Vec2Int pixels;
+    SDL_GL_GetDrawableSize(m_window.get(), &pixels.x, &pixels.y);
+    m_bufferFollowed = buffer == pixels;
+    m_backend->DrawInWindow(buffer);
 }
 
 void Window::HandleWindowEvent(int event) {

@@ -47,9 +47,9 @@ private:
         ~Video();
     };
 
-    void UpdateScreenSize() const;
+    void UpdateScreenSize();
     // Tells the back end how large the window's buffer is, where it can draw into it.
-    void FollowBuffer() const;
+    void FollowBuffer();
     void HandleWindowEvent(int event);
     Vec2 ToScreenPoint(int x, int y) const;
 
@@ -57,7 +57,8 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
     std::unique_ptr<void, void (*)(void*)> m_context;
     std::unique_ptr<GlBackend> m_backend;
-    bool m_keepsPicture = false;  // from one swap to the next
+    bool m_keepsPicture = false;    // from one swap to the next
+    bool m_bufferFollowed = false;  // the buffer has come to the window's size
     bool m_isMinimized = false;
     bool m_isHidden = false;
     bool m_hasFocus = true;
