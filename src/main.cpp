@@ -79,6 +79,13 @@ std::filesystem::path UsualDataFolder() {
 }
 
 void LoadFirstScene(const std::string& name) {
+    // A program moved away from its resources would otherwise be told that its own scenes are not there.
+    const std::filesystem::path& resources = Runtime::ResourceFolder();
+    if (!std::filesystem::is_directory(resources)) {
+        throw std::runtime_error(fmt::format(
+            "the game's resources are missing: there is no folder {}, which comes beside the program",
+            resources.string()));
+    }
     const std::shared_ptr<Template> scene = Resources::Load<Template>("Scenes/" + name);
     if (!scene) {
         throw std::runtime_error(

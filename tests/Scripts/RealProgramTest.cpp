@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <thread>
 
@@ -224,6 +226,18 @@ TEST_F(RealProgram, ExplainsItsOptionsAndRefusesWrongOnes) {
         EXPECT_THAT(lost.ErrorOutput(), HasSubstr(scene.substr(0, scene.find('.'))))
             << "shipped but not named";
     }
+}
+
+TEST_F(RealProgram, SaysSoWhenItHasBeenMovedAwayFromItsResources) {
+    const TemporaryFolder elsewhere;
+    const std::filesystem::path program = elsewhere.Path() / "smallgame";
+    std::filesystem::copy_file(Runtime::ExecutableFolder() / "smallgame", program);
+    Command command = ProgramCommand({"SDL_VIDEODRIVER=offscreen"}, {"--data-dir", m_saves.Path()});
+    std::ranges::replace(command, (Runtime::ExecutableFolder() / "smallgame").string(), program.string());
+    ChildProcess moved(command);
+    EXPECT_EQ(moved.Wait(), 1);
+    EXPECT_THAT(moved.ErrorOutput(), HasSubstr("resources are missing"));
+    EXPECT_THAT(moved.ErrorOutput(), HasSubstr((elsewhere.Path() / "resources").string()));
 }
 
 TEST_F(RealProgram, KeepsProgressInTheUsersDataFolderUnlessToldOtherwise) {
