@@ -430,33 +430,32 @@ GLsizei GlLayerPainter::Corners(std::span<const Rect> parts, Vec2 size) {
 }
 
 void GlLayerPainter::Lay(GLuint picture, const TileMask& where, Vec2 size) {
-    Draw(picture, where.Rectangles(), size, true);
+    Draw(picture, 0, where.Rectangles(), size, true);
 }
 
 void GlLayerPainter::Put(GLuint picture, std::span<const Rect> parts, Vec2 size) {
-    Draw(picture, parts, size, false);
+    Draw(picture, 0, parts, size, false);
 }
 
-void GlLayerPainter::Draw(GLuint picture, std::span<const Rect> parts, Vec2 size, bool blended) {
+void GlLayerPainter::PutLaid(GLuint picture, GLuint under, const TileMask& where, Vec2 size) {
+    Draw(picture, under, where.Rectangles(), size, false);
+}
+
+void GlLayerPainter::Draw(GLuint picture, GLuint under, std::span<const Rect> parts, Vec2 size,
+                          bool blended) {
     const GLsizei corners = Corners(parts, size);
     if (corners == 0) return;
     blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
-    m_program.Use();
-    glBindTexture(GL_TEXTURE_2D, picture);
-    glDrawArrays(GL_TRIANGLES, 0, corners);
-}
-
-void GlLayerPainter::PutLaid(GLuint picture, GLuint under, const TileMask& where, Vec2 size) {
-    const GLsizei corners = Corners(where.Rectangles(), size);
-    if (corners == 0) return;
-    glDisable(GL_BLEND);
-    glDisable(GL_DEPTH_TEST);
-    m_laid.Use();
-    glActiveTexture(GL_TEXTURE0 + kUnderUnit);
-    glBindTexture(GL_TEXTURE_2D, under);
-    glBindSampler(kUnderUnit, 0);
-    glActiveTexture(GL_TEXTURE0);
+    if (under != 0) {
+        m_laid.Use();
+        glActiveTexture(GL_TEXTURE0 + kUnderUnit);
+        glBindTexture(GL_TEXTURE_2D, under);
+        glBindSampler(kUnderUnit, 0);
+        glActiveTexture(GL_TEXTURE0);
+    } else {
+        m_program.Use();
+    }
     glBindTexture(GL_TEXTURE_2D, picture);
     glDrawArrays(GL_TRIANGLES, 0, corners);
 }

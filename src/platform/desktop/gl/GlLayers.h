@@ -120,8 +120,9 @@ public:
 private:
     // Uploads the corners of the parts and says how many there are.
     GLsizei Corners(std::span<const Rect> parts, Vec2 size);
-    // Draws the picture pixel for pixel in the parts, blended over the target or in place of it.
-    void Draw(GLuint picture, std::span<const Rect> parts, Vec2 size, bool blended);
+    // Draws the picture pixel for pixel in the parts, laid over another picture where one is given (not 0),
+    // and blended over the target or in place of it.
+    void Draw(GLuint picture, GLuint under, std::span<const Rect> parts, Vec2 size, bool blended);
 
     static constexpr int kUnderUnit = 2;
 
