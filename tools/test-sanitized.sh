@@ -1,7 +1,8 @@
 #!/bin/bash
 # Runs the tests of the sanitizer build. As a test ends, the leak checker stops the process's threads from a
 # tracer of its own; that tracer now and then crashes ("Tracer caught signal"), which says nothing of the
-# program. A test that failed only so is run once more. Any other failure, a leak found among them, fails at once.
+# program. A test that passed and then failed only so is run once more. Any other failure, a leak found among
+# them, fails at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,10 +13,11 @@ fi
 log=build/asan/Testing/Temporary/LastTest.log
 failed=build/asan/Testing/Temporary/LastTestsFailed.log
 
-# The tests whose output shows the tracer's crash, a name a line.
+# The tests that passed and then showed the tracer's crash, a name a line.
 crashed=$(awk '
-    /^[0-9]+\/[0-9]+ Test: / { name = substr($0, index($0, " Test: ") + 7); tracer = 0; next }
-    /Tracer caught signal/ { tracer = 1 }
+    /^[0-9]+\/[0-9]+ Test: / { name = substr($0, index($0, " Test: ") + 7); passed = tracer = 0; next }
+    /^\[  PASSED  \]/ { passed = 1 }
+    /Tracer caught signal/ && passed { tracer = 1 }
     /LeakSanitizer has encountered a fatal error/ && tracer { print name }
 ' "$log" | sort -u)
 

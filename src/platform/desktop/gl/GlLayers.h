@@ -44,7 +44,7 @@ public:
     // Marks where triangles or placements of a mesh in the world can show, as seen through a camera.
     void MarkTriangles(const TriangleList& triangles, const Mat4& viewProjection);
     void MarkPlacements(const MeshBatch& batch, const MeshBounds& bounds, const Mat4& viewProjection);
-    // Marks what the other mask of the same size marks, or leaves it unmarked.
+    // Marks, or unmarks, what the other mask of the same size marks.
     void Add(const TileMask& other);
     void Remove(const TileMask& other);
     // Whether a marked square lies within a box of pixels.
