@@ -272,4 +272,11 @@ extern "C" int dlclose(void*) noexcept {
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1";
 }
+// The sanitizer guesses where a library's thread-local block lies from the two words before it. For a block
+// that the C library took from malloc at 16 bytes past a page those words are the allocator's own, and the
+// leak check at exit crashes on the range they make. Such a block is found through the C library's table of
+// them without the guess.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
