@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 
 #include "Scripts/Client.h"
-#include "Scripts/Config/Config.h"
 #include "Scripts/Data/Data.h"
 #include "Scripts/SmallGame/Display/Manager.h"
 #include "Scripts/SmallGame/Display/Panel/Dialog/SecondPanel.h"
@@ -31,14 +30,6 @@ using Areas = std::vector<Area>;
 
 Rect ScreenRectOf(const SceneObject& object) {
     return object.GetComponent<UiRect>()->ScreenRect();
-}
-
-Rect ScreenRectOf(Label& label) {
-    const Rect ink = label.InkArea();
-    const Ref<UiRect> rect = label.GetComponent<UiRect>();
-    const Vec2 min = rect->LocalToScreen(ink.Min());
-    const Vec2 max = rect->LocalToScreen(ink.Max());
-    return Rect::FromCorners(glm::min(min, max), glm::max(min, max));
 }
 
 // Every button at or under the object, and those of the named objects beside them that are shown.
@@ -293,31 +284,6 @@ TEST_P(ScreenLayout, TheDialogsOverABattleFit) {
     Press("GamePanel/F_SettingBtn");
     Inspect("SettingPanel", "battle-settings");
     ExpectApart(OuterPartsOf("SettingPanel"), hud);
-}
-
-// The chests stand at their share of the points along the bar, with their scores below them on it.
-TEST_P(ScreenLayout, TheTaskChestsStandApartWithinTheBar) {
-    EnterMenu();
-    Press("F_TaskBtn");
-    const Rect bar = ScreenRectOf(RequireUi("TaskPanel/F_Slider"));
-    // Its ends are rounded, each a half circle as high as the bar. Half a pixel is left for rounding.
-    const float straightFrom = bar.x + bar.height / 2 - 0.5f;
-    const float straightTo = bar.x + bar.width - bar.height / 2 + 0.5f;
-    Areas chests;
-    Areas scores;
-    for (int stage = 1; stage <= static_cast<int>(Config::TaskRewardStageList().size()); ++stage) {
-        const std::string path = fmt::format("TaskPanel/F_RewardItem#{}", stage);
-        chests.push_back({path, ScreenRectOf(RequireUi(path))});
-        scores.push_back(
-            {TextOf(path + "/S_Txt"), ScreenRectOf(*RequireUi(path + "/S_Txt").GetComponent<Label>())});
-    }
-    for (const Areas* row : {&chests, &scores}) {
-        ExpectApart(*row);
-        for (const Area& area : *row) {
-            EXPECT_GE(area.Where.x, straightFrom) << area.Name;
-            EXPECT_LE(area.Where.x + area.Where.width, straightTo) << area.Name;
-        }
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayout,

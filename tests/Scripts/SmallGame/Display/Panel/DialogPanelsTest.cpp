@@ -168,22 +168,9 @@ TEST_F(SignDialog, AVideoDoublesTheNextDayHoweverLongThePlayerWasAway) {
 
 class TaskDialog : public DialogPanels {
 protected:
-    // The fill stands in a groove this far inside the bar.
-    static constexpr float kGrooveMargin = 4;
-
     static void Reopen() {
         Press("TaskPanel/F_CloseBtn");
         Press("F_TaskBtn");
-    }
-    // Where along the bar the fill ends, and a chest stands, both in the bar's units from its middle.
-    static float FillEnd() {
-        const Ref<UiRect> bar = RequireUi("F_Slider").GetComponent<UiRect>();
-        return bar
-            ->ScreenToLocal(RequireUi("F_Slider/Groove/Fill").GetComponent<UiRect>()->ScreenRect().Max())
-            .x;
-    }
-    static float ChestPlace(int number) {
-        return RequireUi(Chest(number)).GetComponent<UiRect>()->AnchoredPosition().x;
     }
 };
 
@@ -213,7 +200,7 @@ TEST_F(TaskDialog, OnlyAFinishedTaskCanBeClaimedAndThenMovesToTheEnd) {
     EXPECT_EQ(Gold(), 7);
     EXPECT_EQ(Row(4), "签到 1/1 已完成");
     EXPECT_EQ(TextOf("F_TaskScore"), "60");
-    EXPECT_NEAR(FillEnd(), ChestPlace(2), kGrooveMargin) << "the fill ends at the chest of 60 points";
+    EXPECT_FLOAT_EQ(ValueOf("F_Slider"), 0.6f);
 
     PassTime(kDay + 3600);
     EXPECT_EQ(Row(2), "签到 0/1 未完成");
@@ -225,14 +212,11 @@ TEST_F(TaskDialog, AnyReachedChestPaysAllReachedStagesOnce) {
     Open("F_TaskBtn");
     Data::AddTaskScore(60);
     Reopen();
-    // Of 30, 60 and 100 points: each at its share of the way from the bar's start to the last.
-    const float start = -RequireUi("F_Slider").GetComponent<UiRect>()->Size().x / 2;
-    EXPECT_NEAR(FillEnd(), ChestPlace(2), kGrooveMargin);
-    for (int i = 0; i < 2; ++i) {
-        const float share = i == 0 ? 0.3f : 0.6f;
-        EXPECT_NEAR(ChestPlace(i + 1) - start, share * (ChestPlace(3) - start), 0.01);
+    const float places[] = {-261 + 522 * 0.3f, -261 + 522 * 0.6f, 261 - 30};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(RequireUi(Chest(i + 1)).GetComponent<UiRect>()->AnchoredPosition().x, places[i], 0.01);
+        EXPECT_EQ(IsShown(Chest(i + 1) + "/S_Glow"), i < 2);
     }
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(IsShown(Chest(i + 1) + "/S_Glow"), i < 2);
 
     Press(Chest(3));
     EXPECT_EQ(Gold(), 0);

@@ -23,6 +23,9 @@ using namespace platform;
 
 namespace {
 
+// Keeps the last chest from hanging over the end of the slider.
+constexpr float kLastChestInset = 30;
+
 float Fraction(int part, int whole) {
     return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0;
 }
@@ -72,7 +75,6 @@ void TaskPanel::OnInit() {
     _TimeTxt = GetFObject<XText>("F_Time");
     _TaskScoreTxt = GetFObject<XText>("F_TaskScore");
     _RewardSlider = GetFObject<Slider>("F_Slider");
-    _ChestWidth = GetFObject<UiRect>("F_RewardItem")->Size().x;
     StartRoutine(TimeDown());
     Refresh();
     SubEvent<DayRefreshEvent>({this, &TaskPanel::OnDayRefresh});
@@ -88,16 +90,8 @@ void TaskPanel::RefreshTask() {
     _TaskGroup.Refresh(static_cast<int>(_Datas.size()));
 }
 
-float TaskPanel::PlaceOnBar(int points) const {
-    const Vec2 bar = _RewardSlider->GetComponent<UiRect>()->Size();
-    const float lastChest = bar.x - bar.y / 2 - _ChestWidth / 2;
-    return Fraction(points, Data::TaskAllPoint()) * lastChest / bar.x;
-}
-
 void TaskPanel::RefershTaskSlider() {
-    const int points = Data::TaskCurPoint();
-    const bool isFull = Data::TaskAllPoint() > 0 && points >= Data::TaskAllPoint();
-    _RewardSlider->SetValue(isFull ? 1 : PlaceOnBar(points));
+    _RewardSlider->SetValue(Fraction(Data::TaskCurPoint(), Data::TaskAllPoint()));
     _TaskScoreTxt->SetText(NumberText::Write(Data::TaskCurPoint()));
     _RewardGroup.Refresh(static_cast<int>(Config::TaskRewardStageList().size()));
 }
@@ -116,8 +110,9 @@ void TaskPanel::RenderTaskItem(int index, FUniversalPanel& item) {
 
 void TaskPanel::RenderRewardItem(int index, FUniversalPanel& item) {
     const int score = Config::TaskRewardStageList().at(index).Score;
-    const float barWidth = _RewardSlider->GetComponent<UiRect>()->Size().x;
-    item.GetComponent<UiRect>()->SetAnchoredPosition({(PlaceOnBar(score) - 0.5f) * barWidth, 0});
+    const float inset = score == Data::TaskAllPoint() ? kLastChestInset : 0;
+    const float x = _SliderWidth * Fraction(score, Data::TaskAllPoint()) - _SliderWidth / 2 - inset;
+    item.GetComponent<UiRect>()->SetAnchoredPosition({x, 0});
 
     const int stage = index + 1;
     const bool isTaken = Data::HasFinishStage(stage);

@@ -27,11 +27,6 @@ public:
 
 private:
     void RefreshTask();
-    // How far along the bar a count of points stands, as a share of its length. The last chest stands
-    // where the bar's rounded end begins, so that it and its score keep to the straight part, and the others
-    // at their share of the way there. The fill keeps to this scale, so that it reaches a chest just as its
-    // score is made, and fills the bar only once all the points are.
-    float PlaceOnBar(int points) const;
     void RefershTaskSlider();
     void RenderTaskItem(int index, FUniversalPanel& item);
     void RenderRewardItem(int index, FUniversalPanel& item);
@@ -49,7 +44,8 @@ private:
     platform::Ref<XText> _TimeTxt;
     platform::Ref<XText> _TaskScoreTxt;
     platform::Ref<platform::Slider> _RewardSlider;
-    float _ChestWidth = 0;
+    // The width of "F_Slider" in the template, along which the chests are placed.
+    float _SliderWidth = 522;
 };
 
 }  // namespace Game
