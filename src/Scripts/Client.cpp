@@ -29,7 +29,6 @@
 #include "Scripts/SmallGame/Display/View/SmallGameInfoCanvas.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "platform/render/PlayOnScreen.h"
 #include "platform/scene/Frame.h"
 #include "platform/scene/resources/ResourceLibrary.h"
 
@@ -167,9 +166,6 @@ void Client::OnStart() {
 
 void Client::OnUpdate() {
     if (IsPuase || IsOver) return;
-    // The soldiers march whether or not the player touches anything, and a player who watches them sees
-    // every picture.
-    PlayOnScreen::NoteFrame();
     m_playFeature->Update();
     _Game->Manager().Update();
 }

@@ -15,6 +15,7 @@
 #include "Scripts/SmallGame/Display/System/WaitTimeSystem.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/PlayOnScreen.h"
 #include "platform/scene/resources/Template.h"
 
 using namespace platform;
@@ -52,6 +53,13 @@ void Manager::Init(int id) {
     AddSystems();
     m_world.UniqueData<Helper>().Manager = this;
     m_pool.Init(Root(), &Manager::NewObject);
+}
+
+// Every battle steps here, the campaign's, the tutorial's and the developer scene's alike. Its soldiers march
+// whether or not the player touches anything, and a player who watches them sees every picture.
+void Manager::Update() {
+    PlayOnScreen::NoteFrame();
+    m_world.Update();
 }
 
 void Manager::LoadSettings() {

@@ -57,7 +57,8 @@ public:
 
     // Loads the settings and registers the systems. Later calls do nothing.
     void Init(int id);
-    void Update() { m_world.Update(); }
+    // Steps the display world, and notes that play is on screen in this frame.
+    void Update();
     // Moves everything out of sight.
     void Dispose();
     // An empty path stands for the standard scene or map.

@@ -12,6 +12,7 @@
 #include "Scripts/SmallGame/Display/Tutorial/SmallGameGuidance.h"
 #include "Scripts/SmallGame/Display/Tutorial/TutorialScript.h"
 #include "platform/core/Time.h"
+#include "platform/render/PlayOnScreen.h"
 #include "platform/render/components/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/Preferences.h"
@@ -269,6 +270,19 @@ TEST_F(DeveloperScene, ControlsSpeedViewAndCommand) {
     Tap("F_Tog");
     EXPECT_TRUE(Manager::IsCanSelect(2));
 }
+
+// The battles outside the campaign are play too, and a player who only watches them sees every picture.
+class SceneOfPlay : public DisplayTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(SceneOfPlay, NotesPlayInEveryFrame) {
+    Scene::Load(GetParam());
+    Step(2);
+    int frames = 0;
+    for (; frames < 40 && PlayOnScreen::InThisFrame(); ++frames) Step(1, 0.5);
+    EXPECT_EQ(frames, 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneOfPlay, testing::Values("Tutorial", "Test"));
 
 using CampaignScene = DisplayTest;
 
