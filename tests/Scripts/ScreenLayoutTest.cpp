@@ -49,7 +49,7 @@ Areas Towers() {
     for (const auto& tower : GameTest::Battle().GetTowers()) {
         const Vec3Int cell = tower->info->cell;
         towers.push_back(
-            {fmt::format("the tower at {}, {}", cell.x, cell.y), GameTest::Battle().TowerScreenRect(*tower)});
+            {fmt::format("the tower at {}, {}", cell.x, cell.y), GameTest::TowerScreenRect(*tower)});
     }
     return towers;
 }

@@ -1,6 +1,6 @@
 #include "platform/desktop/WindowLoop.h"
 
-#include <algorithm>
+#include <exception>
 #include <utility>
 
 #include "platform/core/Log.h"

@@ -22,6 +22,15 @@ float OrientedBox::DistanceTo(Vec3 point) const {
     return glm::length(glm::max(glm::abs((point - Center) * Axes) - HalfSize, 0.0f));
 }
 
+std::array<Vec3, 8> OrientedBox::Corners() const {
+    std::array<Vec3, 8> corners;
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 side(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+        corners.at(i) = Center + Axes * (side * HalfSize);
+    }
+    return corners;
+}
+
 bool OrientedBox::Contains(Vec3 point) const {
     return DistanceTo(point) <= kSkin;
 }

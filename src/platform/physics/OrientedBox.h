@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "platform/core/Math.h"
@@ -19,6 +20,7 @@ struct OrientedBox {
     // How far along the ray it is first met: zero for a ray that starts inside.
     std::optional<float> DistanceAlong(const Ray& ray) const;
     bool Overlaps(const OrientedBox& other) const;
+    std::array<Vec3, 8> Corners() const;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "support/game/GameTest.h"
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "Scripts/SmallGame/Display/GameData.h"
 #include "Scripts/SmallGame/Display/Manager.h"
 #include "platform/core/types/RecordJson.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/scene/Frame.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/LocalVideo.h"
@@ -101,6 +103,17 @@ Manager& GameTest::Battle() {
 
 Vec2 GameTest::ScreenPointOf(const SmallGame::UnitInfo& tower) {
     return Battle().WorldToScreenPos(Manager::GetTowerCenterPos(tower));
+}
+
+Rect GameTest::TowerScreenRect(const SmallGame::UnitInfo& tower) {
+    Vec2 min(std::numeric_limits<float>::max());
+    Vec2 max(std::numeric_limits<float>::lowest());
+    for (const Vec3& corner : tower.transform()->GetComponent<BoxCollider>()->WorldBox().Corners()) {
+        const Vec2 screen(Battle().WorldToScreenPos(corner));
+        min = glm::min(min, screen);
+        max = glm::max(max, screen);
+    }
+    return Rect::FromCorners(min, max);
 }
 
 std::vector<Stroke> GameTest::OpenAttacks() {

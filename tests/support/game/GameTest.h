@@ -30,6 +30,8 @@ class GameTest : public RuntimeTest {
 public:
     static SmallGame::Manager& Battle();
     static platform::Vec2 ScreenPointOf(const SmallGame::UnitInfo& tower);
+    // Where the battle's camera shows the tower's box, by which a press finds it, in screen pixels.
+    static platform::Rect TowerScreenRect(const SmallGame::UnitInfo& tower);
     // The roads that the player could lay now towards the other camps.
     static std::vector<Stroke> OpenAttacks();
 

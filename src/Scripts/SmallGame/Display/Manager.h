@@ -163,11 +163,6 @@ public:
     // The point of a UI rectangle, drawn by `uiCamera`, that covers a point of the battlefield.
     platform::Vec2 WorldToOverlayPos(platform::Vec3 worldPos, const platform::UiRect& rectangle,
                                      const platform::Camera& uiCamera) const;
-    // Where the 3D camera shows the tower's box, by which a press finds it, in screen pixels.
-    platform::Rect TowerScreenRect(const UnitInfo& tower) const;
-    // Where the 3D camera shows every tower within the screen area: at `CameraHome` when they fit there,
-    // else backed off and slid along its own axes as little as that takes. None before the towers stand.
-    std::optional<platform::Vec3> EyeFramingTowersWithin(const platform::Rect& area);
     // Carries the 3D camera there. A new level or a resized screen is framed at once, as soon as the towers
     // stand; otherwise the camera glides, so that going from one screen to another that leaves the field a
     // different area (the menu's and the battle's) does not make the field jump.
@@ -346,6 +341,10 @@ private:
     void ForgetSoldier(const SoldierInfo& soldier, bool wasShown);
 
     void CancelSkillAim();
+
+    // Where the 3D camera shows every tower within the screen area: at `CameraHome` when they fit there,
+    // else backed off and slid along its own axes as little as that takes. None before the towers stand.
+    std::optional<platform::Vec3> EyeFramingTowersWithin(const platform::Rect& area);
 
     ObjE::ObjWorld m_world{kStepBudget};
     SceneObjectPool m_pool;

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -28,21 +27,12 @@ constexpr int kFramingSteps = 12;
 constexpr float kFramingGlideSeconds = 0.12f;
 constexpr float kFramingSnap = 0.002f;
 
-std::array<Vec3, 8> CornersOf(const OrientedBox& box) {
-    std::array<Vec3, 8> corners;
-    for (int i = 0; i < 8; ++i) {
-        const Vec3 side(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
-        corners.at(i) = box.Center + box.Axes * (side * box.HalfSize);
-    }
-    return corners;
-}
-
 std::vector<Vec3> CornersOf(const std::vector<std::shared_ptr<UnitInfo>>& towers) {
     std::vector<Vec3> corners;
     for (const auto& tower : towers) {
         const Ref<BoxCollider> box = tower->transform()->GetComponent<BoxCollider>();
         if (!box) continue;
-        const auto own = CornersOf(box->WorldBox());
+        const auto own = box->WorldBox().Corners();
         corners.insert(corners.end(), own.begin(), own.end());
     }
     return corners;
@@ -106,12 +96,6 @@ Vec3 Manager::WorldToCanvasPos(const Object& canvas, Vec3 worldPos) const {
 
 Vec3 Manager::CellToCanvasPos(Vec3Int cell) const {
     return WorldToCanvasPos(nullptr, CellToWorldPos(cell));
-}
-
-Rect Manager::TowerScreenRect(const UnitInfo& tower) const {
-    const Ref<BoxCollider> box = tower.transform()->GetComponent<BoxCollider>();
-    const auto corners = CornersOf(box->WorldBox());
-    return ScreenRectFrom(*Camera3D, Camera3D->Object().Position(), {corners.begin(), corners.end()});
 }
 
 std::optional<Vec3> Manager::EyeFramingTowersWithin(const Rect& area) {

@@ -37,17 +37,6 @@ float Label::FittedFontSize() {
     return m_fittedSize;
 }
 
-Rect Label::InkArea() {
-    Fit();
-    const Rect area = UiRect::Of(Object());
-    const Vec2 block = m_layout.Size() * m_fittedSize;
-    const Vec2 min = area.Min() + (area.Size() - block) * AnchorsOf(Align).Center();
-    // Half the line's blank lies above its glyphs and half below.
-    const float blank = (TextLayout::kLineHeight - 1) / 2 * m_fittedSize;
-    return Rect::FromCorners(min + Vec2(-Outline, blank - Outline - Shadow),
-                             min + block + Vec2(Outline, Outline - blank));
-}
-
 void Label::Draw(Batch2D& batch, const UiState& state) {
     if (m_text.empty() || FontSize <= 0) return;
     Fit();

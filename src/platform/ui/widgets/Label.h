@@ -31,8 +31,6 @@ public:
 
     // The size that the text is really set in.
     float FittedFontSize();
-    // The part of its rectangle that the text covers, outline and shadow included, in local units.
-    Rect InkArea();
 
     void Draw(Batch2D& batch, const UiState& state) override;
 
