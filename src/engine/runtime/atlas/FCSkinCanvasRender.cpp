@@ -22,6 +22,7 @@ void FCSkinCanvasRender::SetInfo(Ref<SceneObject> mode, Ref<RawImage> raw) {
     OnDisable();
     Mode = std::move(mode);
     Raw = std::move(raw);
+    // A copy of a render that was set up carries its old model's saved place; the new model keeps its own.
     mIsClone = false;
     if (std::exchange(mIsInit, false)) Init();
     if (IsRunning()) OnEnable();
@@ -59,6 +60,7 @@ void FCSkinCanvasRender::UpdateMode() {
     if (Mode) Mode->SetPosition(mPosition);
 }
 
+// The real size: a stretched image's size delta says how it differs from its parent's, not how big it is.
 Vec2 FCSkinCanvasRender::ImageSize() const {
     return Raw ? UiRect::Of(Raw->Object()).Size() : Vec2(0);
 }

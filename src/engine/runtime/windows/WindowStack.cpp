@@ -260,6 +260,7 @@ void ZefraManager::PushUIPool(BasePlane& ui) {
     ui.BackPoolClear();
     ui.Object().SetActive(false);
     const Ref<BasePlane> replaced = std::exchange(State().mPoolWindos[ui.PoolName], &ui);
+    // The pool holds one window a name; one pushed out is released, or it would stay unseen for good.
     if (replaced != &ui) Discard(replaced);
 }
 

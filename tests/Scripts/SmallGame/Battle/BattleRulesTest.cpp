@@ -192,6 +192,16 @@ TEST_F(Roads, ALinkIsRefusedUnlessEveryRuleAllowsIt) {
     }
 }
 
+TEST_F(Roads, OnlyATowerEndsARoadOrBreaksOne) {
+    Start({{}, {}});
+    const std::string soldier = Send(kFoot, kPlayerCamp, 1, 2).UIDCom()->UID;
+    InputOrder::Link("1", soldier);
+    InputOrder::Break(soldier, "1");
+    Tick();
+    EXPECT_THAT(TakeReports(), IsEmpty());
+    EXPECT_THAT(RoadsOf(1), IsEmpty());
+}
+
 TEST_F(Roads, ARoadBackReplacesTheOlderOneOnlyWithinACamp) {
     Start({{}, {}, {2}});
     InputOrder::Link("2", "1");

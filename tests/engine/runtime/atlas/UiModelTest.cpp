@@ -22,13 +22,21 @@ protected:
 
     // An image with a model of one colour, 200 UI units wide, that stands 100 above the image's centre.
     Ref<FCSkinCanvasRender> ShowModel(const std::string& name, Vec2 position, Vec2 size, const char* color) {
+        return ShowModelIn(
+            name,
+            fmt::format(R"("Position": [{}, {}], "Size": [{}, {}])", position.x, position.y, size.x, size.y),
+            color);
+    }
+
+    // The same in an image of these "UiRect" fields.
+    Ref<FCSkinCanvasRender> ShowModelIn(const std::string& name, const std::string& rect, const char* color) {
         WriteResource(name + ".object.json", fmt::format(R"({{
-            "Components": {{"UiRect": {{"Position": [{}, {}], "Size": [{}, {}]}}, "RawImage": {{}},
+            "Components": {{"UiRect": {{{}}}, "RawImage": {{}},
                             "FCSkinCanvasRender": {{"Mode": "Model", "Raw": "."}}}},
             "Children": [{{"Name": "Model", "Position": [0, 100, 0], "Scale": 200, "Children": [
                 {{"Name": "Body", "Components": {{"MeshRenderer": {{"Mesh": {{"Pieces": [
                     {{"At": [0, -0.5, 0], "Color": "{}"}}]}}}}}}}}]}}]}})",
-                                                         position.x, position.y, size.x, size.y, color));
+                                                         rect, color));
         const Ref<UiRect> plane = FCMainCanvas::instance()->GetLayer(LayerType::LT_Normal);
         return ZefraManager::Create(name, plane->Object())->GetComponent<FCSkinCanvasRender>();
     }
@@ -93,6 +101,15 @@ TEST_F(UiModels, AnImageTurnedInsideOutIsReportedAndTakesNoRoom) {
     ExpectModel(Display.Capture(), *shown, kRed);
 }
 
+TEST_F(UiModels, AnImageStretchedOverItsPlaneTakesRoomForItsOwnSize) {
+    // 1000 units square, where its size delta is (-80, -920).
+    const auto stretched =
+        ShowModelIn("Stretched", R"("Anchor": "Stretch", "Margin": [40, 460, 40, 460])", "#ff0000");
+    Step();
+    EXPECT_THAT(TakeErrors(), ElementsAre());
+    ExpectModel(Display.Capture(), *stretched, kRed);
+}
+
 TEST_F(UiModels, AModelGoesBackWhenItIsReplacedOrTheImageIsSwitchedOff) {
     const auto render = ShowModel("Only", {0, 0}, {500, 500}, "#ff0000");
     Step();
@@ -112,6 +129,21 @@ TEST_F(UiModels, AModelGoesBackWhenItIsReplacedOrTheImageIsSwitchedOff) {
     render->Object().SetActive(false);
     EXPECT_EQ(later->LocalPosition(), Vec3(0));
     EXPECT_FALSE(IsSkinCameraOn());
+}
+
+// A copy of a render that was set up carries the place it saved for its model, and a new model keeps its own.
+TEST_F(UiModels, AModelGivenToACopyGoesBackToItsOwnPlace) {
+    const auto original = ShowModel("Original", {0, 0}, {500, 500}, "#ff0000");
+    Step();
+    const auto copy =
+        original->Object().Clone(original->Object().Parent())->GetComponent<FCSkinCanvasRender>();
+    const Ref<SceneObject> other = SceneObject::Create("Other", copy->Object());
+    other->SetLocalPosition({7, 0, 0});
+    copy->SetInfo(other, copy->Raw);
+    Step();
+    EXPECT_NE(other->LocalPosition(), Vec3(7, 0, 0)) << "shown in its image";
+    copy->Object().SetActive(false);
+    EXPECT_EQ(other->LocalPosition(), Vec3(7, 0, 0));
 }
 
 }  // namespace

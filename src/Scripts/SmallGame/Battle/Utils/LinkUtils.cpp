@@ -46,6 +46,7 @@ void UseLink(IContexHelp& help, const std::string& p, const std::string& toP) {
     GameEntity* tower = GetCurUIDEntity(contex, p);
     GameEntity* target = GetCurUIDEntity(contex, toP);
     if (!tower || !target || !tower->FlagCom() || tower->FlagCom()->FlagType == kNeutralCamp) return;
+    // A uid may name a soldier too: a road to one would send soldiers to what they can neither take nor join.
     if (!GameUtils::IsTower(*target) || !GameUtils::IsCanLink(*tower, *target)) return;
 
     platform::Log::Info(p + "=>" + toP);
@@ -62,6 +63,7 @@ void UseLink(IContexHelp& help, const std::string& p, const std::string& toP) {
 
 void UseBreak(GameContex& contex, const std::string& p, const std::string& toP) {
     GameEntity* tower = GetCurUIDEntity(contex, p);
+    // Only a tower holds a road list: a break from anything else, a soldier say, has none to edit.
     if (!tower || !tower->LinkRoadsCom()) return;
 
     TowerUtils::DoExpCalc(contex, *tower);

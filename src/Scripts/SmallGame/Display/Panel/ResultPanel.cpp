@@ -69,6 +69,7 @@ void ResultPanel::OnClickReplayBtn() {
     if (!Client::HasLevelToPlay()) return OnClickBackBtn();
     CloseSelf();
     Client::Instance()->PlayGame();
+    // The HUD stays open through a replay, and would go on showing the level and streak of the battle before.
     if (const Ref<GamePanel> hud = UIManager::Instance().Get<GamePanel>()) hud->Refresh();
 }
 
