@@ -11,6 +11,7 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/core/text/Ascii.h"
+#include "platform/core/text/NumberText.h"
 #include "platform/scene/Frame.h"
 
 namespace platform {
@@ -168,8 +169,11 @@ void HttpRequest::ReceiveHeader(std::string_view line) {
         m_headers.clear();
     } else if (colon != std::string_view::npos) {
         m_headers[ToLower(line.substr(0, colon))] = Trim(line.substr(colon + 1));
-    } else if (Trim(line).empty() && IsSuccessStatus() && m_options.OnHeaders) {
-        std::exchange(m_options.OnHeaders, nullptr)(*this);
+    } else if (Trim(line).empty() && IsSuccessStatus()) {
+        const std::optional<std::int64_t> length =
+            NumberText::ParseLong(Header("Content-Length").value_or(""));
+        if (!m_options.OnData && length && *length > m_options.MostBodyBytes) RefuseLongBody();
+        if (m_options.OnHeaders) std::exchange(m_options.OnHeaders, nullptr)(*this);
     }
 }
 
@@ -177,9 +181,16 @@ void HttpRequest::ReceiveData(std::string_view chunk) {
     if (chunk.empty() || !IsSuccessStatus()) return;
     if (m_options.OnData) {
         m_options.OnData(chunk);
+    } else if (std::ssize(m_body) + std::ssize(chunk) > m_options.MostBodyBytes) {
+        RefuseLongBody();
     } else {
         m_body += chunk;
     }
+}
+
+void HttpRequest::RefuseLongBody() const {
+    throw std::runtime_error(
+        fmt::format("the answer is longer than the {} bytes allowed", m_options.MostBodyBytes));
 }
 
 void HttpRequest::Finish(int result) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,6 +29,10 @@ struct HttpOptions {
     // Each as "Name: value".
     std::vector<std::string> Headers;
     std::optional<std::string> Body;
+
+    // Without `OnData`, the most of a body that is kept in memory. An answer that says or turns out to be
+    // longer is not read further and fails with an error that says so.
+    std::int64_t MostBodyBytes = std::int64_t{16} << 20;
 
     // Neither is called for an answer that is not a success, whose body is dropped. What they throw ends the
     // request and becomes its error. No chunk is empty. Without `OnData` the body is kept in memory.
@@ -66,6 +71,7 @@ private:
     bool IsSuccessStatus() const;
     void ReceiveHeader(std::string_view line);
     void ReceiveData(std::string_view chunk);
+    [[noreturn]] void RefuseLongBody() const;
     void Finish(int result);
 
     HttpOptions m_options;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -18,12 +19,22 @@ class ZipArchive {
 public:
     explicit ZipArchive(std::filesystem::path file, const std::string& password = {});
 
-    // As they are stored, which may be any text at all: see `StaysInsideFolder`. Folders end in a slash.
+    struct Entry {
+        // As it is stored, which may be any text at all: see `StaysInsideFolder`. A folder ends in a slash.
+        std::string Name;
+        // What the directory says the entry unpacks to. Nothing checks it against the data until it is read.
+        std::uint64_t StatedSize = 0;
+    };
+
+    // In their order in the directory.
+    std::vector<Entry> Entries() const;
     std::vector<std::string> EntryNames() const;
 
     // Nothing when there is no such entry.
     std::optional<std::string> Read(const std::string& entry) const;
-    // Hands the entry over block by block. The bytes are known to be right only once this has returned.
+    // Hands the entry over block by block. The bytes are known to be right only once this has returned. An
+    // entry that inflates past its stated size fails as soon as it does, so that a directory that lies cannot
+    // make it fill a disk.
     void Stream(const std::string& entry, const std::function<void(std::string_view block)>& take) const;
 
 private:

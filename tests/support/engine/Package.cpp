@@ -25,7 +25,7 @@ std::string Md5Of(const std::string& bytes) {
     return platform::Md5OfFile(folder.Path() / "file");
 }
 
-std::string ZipOf(const FileSet& files, const std::string& password) {
+std::string ZipOf(const FileSet& files, const std::string& password, bool deflates) {
     constexpr std::time_t kFixedTime = 1'000'000'000;
     const TemporaryFolder folder;
     const fs::path file = folder.Path() / "file.zip";
@@ -34,12 +34,40 @@ std::string ZipOf(const FileSet& files, const std::string& password) {
         zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
         const auto index =
             static_cast<zip_uint64_t>(zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8));
-        zip_set_file_compression(archive, index, ZIP_CM_STORE, 0);
+        zip_set_file_compression(archive, index, deflates ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
         zip_file_set_mtime(archive, index, kFixedTime, 0);
         if (!password.empty()) zip_file_set_encryption(archive, index, ZIP_EM_AES_256, password.c_str());
     }
     if (zip_close(archive) != 0) throw std::runtime_error(zip_strerror(archive));
     return platform::ReadFile(file);
+}
+
+namespace {
+
+std::uint32_t NumberAt(const std::string& bytes, std::size_t at, int width) {
+    std::uint32_t number = 0;
+    for (int i = width - 1; i >= 0; --i) number = number << 8 | static_cast<unsigned char>(bytes.at(at + i));
+    return number;
+}
+
+void PutNumber(std::string& bytes, std::size_t at, std::uint32_t number) {
+    for (int i = 0; i < 4; ++i) bytes.at(at + i) = static_cast<char>(number >> (8 * i) & 0xFF);
+}
+
+}  // namespace
+
+// The size stands in each entry of the central directory and in the local header that it points to.
+std::string WithStatedSize(std::string zip, std::uint32_t size) {
+    const std::size_t end = zip.rfind(std::string("PK\x05\x06", 4));
+    if (end == std::string::npos) throw std::runtime_error("no end of the directory");
+    std::size_t entry = NumberAt(zip, end + 16, 4);
+    for (std::uint32_t count = NumberAt(zip, end + 10, 2); count > 0; --count) {
+        PutNumber(zip, entry + 24, size);
+        PutNumber(zip, NumberAt(zip, entry + 42, 4) + 22, size);
+        entry +=
+            46 + NumberAt(zip, entry + 28, 2) + NumberAt(zip, entry + 30, 2) + NumberAt(zip, entry + 32, 2);
+    }
+    return zip;
 }
 
 std::string ContainerOf(ConstObjectRef record) {

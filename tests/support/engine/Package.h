@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -15,8 +16,10 @@ namespace support {
 using FileSet = std::map<std::string, std::string>;
 
 std::string Md5Of(const std::string& bytes);
-// The same files always give the same bytes, unless there is a password.
-std::string ZipOf(const FileSet& files, const std::string& password = {});
+// The same files always give the same bytes, unless there is a password. Stored as they are, unless deflated.
+std::string ZipOf(const FileSet& files, const std::string& password = {}, bool deflates = false);
+// The archive with a directory that states this size for every entry, whatever it holds.
+std::string WithStatedSize(std::string zip, std::uint32_t size);
 // A save container with the record in it.
 std::string ContainerOf(Kesmer::ConstObjectRef record);
 

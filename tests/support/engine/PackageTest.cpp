@@ -59,6 +59,12 @@ FileSet PackageTest::AllInstalled() const {
     return files;
 }
 
+FileSet PackageTest::InstalledVersion() const {
+    FileSet files = AllInstalled();
+    std::erase_if(files, [](const auto& file) { return file.first.starts_with("Zefra/Stage/"); });
+    return files;
+}
+
 std::string PackageTest::TextInBundles(const std::string& pathName) {
     const auto text = Kesmer::BundleManager::instance().GetAssetObject<TextAsset>(pathName);
     return text ? text->Text() : "<none>";

@@ -28,6 +28,8 @@ protected:
     // "" for a file that the writable folder lacks.
     std::string Installed(const std::string& fileName) const;
     FileSet AllInstalled() const;
+    // The same without what an update has staged and not yet moved in.
+    FileSet InstalledVersion() const;
     // The name needs escaping in an address.
     std::filesystem::path StreamingFolder() const { return m_shipped.Path() / "游戏 #1 100%"; }
 

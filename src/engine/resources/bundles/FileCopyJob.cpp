@@ -9,8 +9,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/resources/bundles/ArchiveCheck.h"
 #include "engine/resources/bundles/BundleManager.h"
 #include "engine/resources/bundles/PackageFiles.h"
+#include "engine/resources/bundles/UpdateStage.h"
 #include "engine/resources/diagnostics/LoadPercent.h"
 #include "engine/resources/diagnostics/ScriptsTime.h"
 #include "engine/resources/download/FDownloader.h"
@@ -22,7 +24,6 @@
 #include "platform/core/ScopeExit.h"
 #include "platform/core/text/NumberText.h"
 #include "platform/net/HttpRequest.h"
-#include "platform/storage/Files.h"
 
 namespace Kesmer {
 
@@ -40,12 +41,10 @@ bool IsCopied(const NormalFile& file) {
     return file.FileType >= NormalFile::kArchive;
 }
 
-void ConcludeBatch(LoadPercent& tracker, const std::optional<std::string>& bytes) {
+void ConcludeBatch(const CopyOrder& order, const std::optional<std::string>& bytes) {
+    LoadPercent& tracker = *order.loadPercent;
     try {
-        if (tracker.ErrorNum() == 0 && bytes) {
-            FEPath::CreateDirectory(ZefraManager::WRPath());
-            ReplaceFile(ZefraManager::WRPath() + PackageFiles::kLocalConfig, *bytes);
-        }
+        if (tracker.ErrorNum() == 0) order.stage->Commit(*order.bundleData, bytes);
     } catch (const std::runtime_error& error) {
         PackageFiles::Report(error.what(), &tracker);
     }
@@ -78,6 +77,12 @@ Routine FileCopyJob::_UpdateBundle(CopyOrder order, std::optional<std::string> b
     ScriptsTime::_Debug("开始拷贝StreamingAssets文件");
     const std::vector<NormalFile>& files = order.bundleData->fileDatas;
     order.loadPercent->SetTimece(std::ssize(files));
+    order.stage = std::make_shared<UpdateStage>(bytes ? UpdateStage::kUpdate : UpdateStage::kMicro);
+    try {
+        order.stage->Prepare();
+    } catch (const std::runtime_error& error) {
+        PackageFiles::Report(error.what(), order.loadPercent.get());
+    }
 
     const auto batch = std::make_shared<Timer_Mix>(BundleManager::instance().MaxThread);
     // Two jobs for a file that is listed twice would share its staging file.
@@ -87,7 +92,7 @@ Routine FileCopyJob::_UpdateBundle(CopyOrder order, std::optional<std::string> b
         batch->AddTimer(std::make_shared<Timer_Coroutine>(_CopyFileResoures(file, order)));
     }
     co_await batch->WaitPlay();
-    ConcludeBatch(*order.loadPercent, bytes);
+    ConcludeBatch(order, bytes);
     co_await NextFrame();
 }
 
@@ -105,25 +110,30 @@ FileCopyJob::FileCopyJob(NormalFile file, CopyOrder order)
       m_order(std::move(order)),
       m_tracker(*m_order.loadPercent),
       m_md5(m_order.bundleData->GetMd5(m_file.fileName)),
-      m_target(ZefraManager::WRPath() + m_file.fileName) {}
+      m_target(ZefraManager::WRPath() + m_file.fileName),
+      m_staged(m_order.stage->FileOf(m_file.fileName)) {}
 
 Routine FileCopyJob::Run() {
-    FEPath::CreateDirectory(ZefraManager::WRPath() + m_file.path);
     if (m_order.locatData && !m_md5.empty() && m_order.locatData->GetMd5(m_file.fileName) == m_md5) co_return;
 
     const bool isArchive = m_file.FileType == NormalFile::kArchive;
-    if (!isArchive || !PackageFiles::HasDigest(m_target, m_md5)) {
+    // An archive that stays after unzipping is unzipped again from where it lies.
+    const bool isInstalled = isArchive && PackageFiles::HasDigest(m_target, m_md5);
+    if (!isInstalled && !PackageFiles::HasDigest(m_staged, m_md5)) {
         Routine transfer = isArchive && m_order.isServer ? DownloadArchive() : Fetch();
         co_await transfer;
+        if (m_hasFailed) co_return;
     }
-    if (isArchive && m_tracker.ErrorNum() == 0) co_await Unzip();
+    const bool isKept = !isArchive || !m_order.bundleData->DelectZip;
+    if (!isInstalled && isKept) m_order.stage->Add(m_file.fileName, m_staged, m_file.fileName, true);
+    if (isArchive && m_tracker.ErrorNum() == 0) co_await Unzip(isInstalled ? m_target : m_staged);
     if (!m_hasFailed) ScriptsTime::_Debug("拷贝成功" + m_file.fileName);
 }
 
 Routine FileCopyJob::Fetch() {
     m_tracker.Reset("");
-    FEPath::CreateDirectory(FEPath::GetDirectoryName(m_target));
-    StagingStream staging(m_target + ".temp", false);
+    FEPath::CreateDirectory(FEPath::GetDirectoryName(m_staged));
+    StagingStream staging(m_staged + ".temp", false);
     const ScopeExit leaveNothing([&staging] { staging.Discard(); });
 
     HttpOptions options;
@@ -136,7 +146,7 @@ Routine FileCopyJob::Fetch() {
     if (!request.Error().empty()) {
         FailToCopy(request.Error());
     } else if (TestDigest(staging.Path())) {
-        staging.MoveTo(m_target);
+        staging.MoveTo(m_staged);
     }
 }
 
@@ -148,7 +158,7 @@ Routine FileCopyJob::DownloadArchive() {
     const auto downloader = FDownloader::CreateWebDown(address, "GET");
     const ScopeExit release([&downloader] { downloader->Clear(); });
     if (!m_order.bundleData->DelectZip) downloader->Md5Tag = m_md5;
-    downloader->SetFilePath(m_target);
+    downloader->SetFilePath(m_staged);
     downloader->Accepts = [this](const std::string& stagingFile) { return TestDigest(stagingFile); };
     m_tracker.SetKD("DownloadPack", "");
     m_tracker.Reset("");
@@ -189,25 +199,63 @@ bool FileCopyJob::TestDigest(const std::string& stagingFile) {
     return false;
 }
 
-Routine FileCopyJob::Unzip() {
+// Into a folder of the stage, which the host may fill as it likes: only the files that the directory lists,
+// each of the size it states, are moved in.
+Routine FileCopyJob::Unzip(std::string archive) {
     AssetBundle::ReleaseUnusedAssets();
     m_tracker.Reset("");
     m_tracker.SetKD("Decompression", "");
 
-    const auto worker = std::make_shared<LoadPercent>();
-    const std::shared_ptr<ZipThreadData> result = ZefraManager::GetDravel().ThreadUnZip(
-        m_target, FEPath::GetDirectoryName(m_target) + "/", ZefraManager::Setup().ArchivePassword, worker,
-        m_order.bundleData->IsOverWrite);
-    ScriptsTime::Begin();
-    while (FollowWorker(*worker, m_tracker)) co_await WaitSeconds(kPollInterval);
-
-    if (!result->error.empty()) {
-        PackageFiles::Report(result->error, &m_tracker);
+    std::string error;
+    std::vector<ZipArchive::Entry> files;
+    std::string folder;
+    try {
+        files = CheckArchive(archive);
+        folder = m_order.stage->MakeUnpackFolder(m_file.fileName);
+    } catch (const std::runtime_error& refusal) {
+        error = refusal.what();
+    }
+    if (error.empty()) {
+        const auto worker = std::make_shared<LoadPercent>();
+        const std::shared_ptr<ZipThreadData> result = ZefraManager::GetDravel().ThreadUnZip(
+            archive, folder, ZefraManager::Setup().ArchivePassword, worker, true);
+        ScriptsTime::Begin();
+        while (FollowWorker(*worker, m_tracker)) co_await WaitSeconds(kPollInterval);
+        error = result->error;
+    }
+    if (error.empty()) {
+        try {
+            StageUnpacked(files, folder);
+        } catch (const std::runtime_error& refusal) {
+            error = refusal.what();
+        }
+    }
+    if (!error.empty()) {
+        PackageFiles::Report(error, &m_tracker);
         for (;;) co_await NextFrame();
     }
-    if (m_order.bundleData->DelectZip) std::filesystem::remove(m_target);
+    if (m_order.bundleData->DelectZip && archive == m_staged) std::filesystem::remove(m_staged);
     AssetBundle::ReleaseUnusedAssets();
     ScriptsTime::_Debug("解压:" + m_file.fileName);
+}
+
+std::vector<ZipArchive::Entry> FileCopyJob::CheckArchive(const std::string& archive) {
+    return Kesmer::CheckArchive(ZipArchive(archive), std::filesystem::file_size(archive),
+                                UnpackBounds::For(ZefraManager::Setup(), ZefraManager::WRPath()),
+                                m_file.fileName);
+}
+
+void FileCopyJob::StageUnpacked(const std::vector<ZipArchive::Entry>& files, const std::string& folder) {
+    const std::string place = FEPath::GetDirectoryName(m_file.fileName);
+    for (const ZipArchive::Entry& file : files) {
+        const std::string staged = folder + file.Name;
+        std::error_code missing;
+        if (std::filesystem::file_size(staged, missing) != file.StatedSize || missing) {
+            throw std::runtime_error(m_file.fileName + ":解压结果与目录不符:" + file.Name);
+        }
+        m_order.stage->Add(m_file.fileName, staged, place.empty() ? file.Name : place + "/" + file.Name,
+                           m_order.bundleData->IsOverWrite);
+    }
 }
 
 void FileCopyJob::Fail(const std::string& error) {

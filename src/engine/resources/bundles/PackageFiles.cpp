@@ -1,8 +1,11 @@
 #include "engine/resources/bundles/PackageFiles.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 #include <string_view>
+
+#include <fmt/format.h>
 
 #include "engine/resources/bundles/BundleConfig.h"
 #include "engine/resources/bundles/StreamConfig.h"
@@ -106,6 +109,13 @@ bool PackageFiles::HasDigest(const std::string& path, const std::string& md5) {
 }
 
 bool PackageFiles::ReadInto(ObjectRef record, const std::string& fileName) {
+    const std::int64_t most = ZefraManager::Setup().MostBytesInMemory;
+    std::error_code missing;
+    const std::uintmax_t size = std::filesystem::file_size(ZefraManager::WRPath() + fileName, missing);
+    if (!missing && size > static_cast<std::uintmax_t>(most)) {
+        Log::Error(fmt::format("{}:文件加载失败:有{}字节,超过上限{}字节", fileName, size, most));
+        return false;
+    }
     const FSaveHandle handle = FSaveHandle::Create(fileName, FFilePath::FP_Cache, FOpenType::OT_ReadWrite);
     try {
         if (handle.IsLoad()) handle.FromObject(record);

@@ -7,6 +7,7 @@
 #include "engine/resources/bundles/BundleManager.h"
 #include "engine/resources/bundles/FileCopyJob.h"
 #include "engine/resources/bundles/PackageFiles.h"
+#include "engine/resources/bundles/UpdateStage.h"
 #include "engine/resources/diagnostics/LoadPercent.h"
 #include "engine/resources/files/FSaveHandle.h"
 #include "engine/runtime/core/FEConfigure.h"
@@ -54,6 +55,8 @@ ResourceCheck::ResourceCheck(BundleManager& manager, std::shared_ptr<LoadPercent
     : m_manager(manager), m_tracker(std::move(tracker)), m_answerer(std::move(answerer)) {}
 
 Routine ResourceCheck::Run() {
+    // An update that a crash cut short as it moved in is put back before anything installed is read.
+    Log::Guard([] { UpdateStage::RecoverAll(); });
     ZefraApp& launches = m_manager.mAppVersion = ZefraApp();
     launches.ReadFile();
     ++launches.appTimes;
@@ -103,6 +106,7 @@ Routine ResourceCheck::ReadShipped() {
     HttpOptions options;
     options.Url = ZefraManager::STREAMINGPATH() + PackageFiles::kStreamConfig;
     options.IsLocalFile = true;
+    options.MostBodyBytes = ZefraManager::Setup().MostBytesInMemory;
     const HttpRequest request(std::move(options));
     co_await request.WaitUntilDone();
     if (request.Error().empty()) m_shipped = Decode(request);
@@ -229,6 +233,7 @@ Routine ResourceCheck::ReadServer() {
     options.Url =
         ZefraManager::WWWServe() + PackageFiles::kStreamConfig + BundleManager::_GetHttpHeadVersion();
     options.TimeoutSeconds = m_manager.ConfigTime;
+    options.MostBodyBytes = ZefraManager::Setup().MostBytesInMemory;
     while (isWanted) {
         {
             const HttpRequest request(options);

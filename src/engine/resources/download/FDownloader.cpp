@@ -4,8 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/resources/download/WebDownloader.h"
 #include "engine/resources/files/FEPath.h"
+#include "engine/runtime/core/ZefraManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 
@@ -90,6 +93,7 @@ std::int64_t FDownloader::GetBreakStreamCount() const {
 }
 
 void FDownloader::BeginBody(std::int64_t offset, std::int64_t totalLength) {
+    if (!mFileMode) RefuseBeyondMemory(totalLength);
     if (mBreakStream) mBreakStream->TruncateAt(offset);
     m_downingLength = offset;
     m_totalLength = totalLength;
@@ -97,8 +101,16 @@ void FDownloader::BeginBody(std::int64_t offset, std::int64_t totalLength) {
 
 void FDownloader::WriteStream(std::string_view bytes) {
     if (!mBreakStream) return;
+    if (!mFileMode) RefuseBeyondMemory(mBreakStream->Position() + std::ssize(bytes));
     mBreakStream->Write(bytes);
     m_downingLength = mBreakStream->Position();
+}
+
+void FDownloader::RefuseBeyondMemory(std::int64_t size) {
+    const std::int64_t most = ZefraManager::Setup().MostBytesInMemory;
+    if (size <= most) return;
+    DiscardStream();
+    throw std::runtime_error(fmt::format("下载内容超过内存上限{}字节", most));
 }
 
 void FDownloader::HandleStream() {

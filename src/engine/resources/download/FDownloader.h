@@ -14,7 +14,8 @@
 
 namespace Kesmer {
 
-// An HTTP request whose body goes into a file or into memory. A file is staged as "<FilePath>.temp" and
+// An HTTP request whose body goes into a file or into memory, where it may take no more than
+// `HostSetup::MostBytesInMemory`. A file is staged as "<FilePath>.temp" and
 // replaces its target only when it is whole. Sending again after a failure asks for the rest only; with an
 // `Md5Tag`, so does a new downloader for the same file, even in a later run.
 //
@@ -72,6 +73,8 @@ public:
 
 private:
     bool RefuseWhileInFlight() const;
+    // Throws, and drops what was received, when a body in memory would pass the host's bound.
+    void RefuseBeyondMemory(std::int64_t size);
     std::string _GetTempPathName() const;
 
     std::unique_ptr<DownTool> mTool;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -42,6 +43,14 @@ struct HostSetup {
     std::string ServerAddress = "http://127.0.0.1:8080/server/";
     // Opens the archives of a package; seven decimal digits that must match the build tool's.
     std::string ArchivePassword;
+    // What an archive of a package may unpack to, by the sizes its directory states: in all, and as a
+    // multiple of its own size beyond a first megabyte. So much space on the disk is kept free besides.
+    std::int64_t MostUnpackedBytes = std::int64_t{1} << 30;
+    std::int64_t MostUnpackedRatio = 100;
+    std::int64_t KeptFreeBytes = std::int64_t{64} << 20;
+    // What a download may hold in memory, and what a configuration or list may be when it is read: a server
+    // or a file that brings more is refused.
+    std::int64_t MostBytesInMemory = std::int64_t{16} << 20;
     // The read-only shipped package; empty for "StreamingAssets" beside the executable.
     std::filesystem::path StreamingFolder;
     DeviceKind Device = DeviceKind::Desktop;

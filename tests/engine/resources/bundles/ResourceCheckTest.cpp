@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/resources/bundles/BundleManager.h"
+#include "engine/resources/bundles/UpdateStage.h"
 #include "engine/resources/diagnostics/LoadPercent.h"
 #include "engine/runtime/timers/Timer_Coroutine.h"
 #include "platform/scene/Frame.h"
@@ -36,6 +37,19 @@ Package WithMicroClient(Package package, bool isInBackground = false) {
     package.AddBundle("extra/art", {{"Art.txt", "art"}}, Delivery::Micro);
     package.SealMicroClient({{"padding", std::string(20'000, 'p')}});
     package.Config.IsBackDownMicro = isInBackground;
+    return package;
+}
+
+constexpr const char* kArchive = "packs/more.zip";
+
+// The files in the archive of a package, as the build tool packs them.
+std::string ArchiveOf(const FileSet& files, bool deflates = false) {
+    return ZipOf(files, Package::kPassword, deflates);
+}
+
+Package WithArchive(int version, const std::string& archive) {
+    Package package = PackageOf(version);
+    package.AddFile(kArchive, archive, NormalFile::kArchive);
     return package;
 }
 
@@ -270,7 +284,7 @@ TEST_F(StartUpCheck, AnAskHoldsItUntilAnsweredAndQuitHoldsItForEver) {
 TEST_F(StartUpCheck, OnlyAVerifiedFileReplacesTheInstalledOne) {
     Publish(PackageOf(1));
     Check();
-    const FileSet before = AllInstalled();
+    const FileSet before = InstalledVersion();
     PackageOf(2).WriteServer(Server.Folder());
     const std::pair<Misbehaviour, std::string> cases[] = {
         {{.Status = 404}, "data/changing.txt拷贝错误(Bundle)\nHTTP 404"},
@@ -291,7 +305,7 @@ TEST_F(StartUpCheck, OnlyAVerifiedFileReplacesTheInstalledOne) {
         EXPECT_THAT(TakeErrors(),
                     ElementsAre(HasSubstr(error), "FAssetbundle/ui/main:MD5码错误", "下载,拷贝文件出错了"));
         EXPECT_THAT(m_asks, IsSupersetOf({"ResFrame/Error 1 2", "None/Success 1 1"}));
-        EXPECT_THAT(AllInstalled(), SizeIs(before.size()));
+        EXPECT_THAT(InstalledVersion(), SizeIs(before.size()));
         for (const char* name : {"data/changing.txt", "FAssetbundle/ui/main", "FStreamingAssets_Loca"}) {
             EXPECT_EQ(Installed(name), before.at(name)) << name;
         }
@@ -472,7 +486,7 @@ TEST_F(StartUpCheck, AMicroClientThatCannotBeHadOrUnzippedHaltsIt) {
     Hosting.ArchivePassword = "7654321";
     Reinstall();
     ExpectHalt(StartCheck(), AllOf(HasSubstr(kMicroZip), Not(HasSubstr("7654321"))));
-    EXPECT_THAT(AllInstalled(), ElementsAre(Key(kMicroZip)));
+    EXPECT_THAT(InstalledVersion(), IsEmpty());
 
     Relaunch();
     Package hostile = PackageOf(1);
@@ -480,7 +494,7 @@ TEST_F(StartUpCheck, AMicroClientThatCannotBeHadOrUnzippedHaltsIt) {
     Publish(hostile);
     ExpectHalt(StartCheck(), HasSubstr("z/../../escaped"));
     EXPECT_EQ(m_tracker->ErrorNum(), 1);
-    EXPECT_THAT(AllInstalled(), ElementsAre(Key(kMicroZip)));
+    EXPECT_THAT(InstalledVersion(), IsEmpty());
 }
 
 TEST_F(StartUpCheck, ABackgroundMicroClientWaitsForTheHostAndThenRepairsTheBundles) {
@@ -590,6 +604,152 @@ TEST_F(StartUpCheck, WhatTheFileSystemRefusesDoesNotKeepItFromFinishing) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("_DynamicDown"), HasSubstr("FAssetbundle/data")));
     EXPECT_EQ(Manager().BundleMap()->GetLoadType("data/staged"), LoadType::Net);
     EXPECT_TRUE(Manager()._isLoadComplete);
+}
+
+TEST_F(StartUpCheck, AnArchiveThatWouldUnpackFarBeyondItsSizeIsRefusedAndTheOldVersionStays) {
+    Publish(WithArchive(1, ArchiveOf({{"a.txt", "a 1"}})));
+    Check();
+    const FileSet before = InstalledVersion();
+    // 3 MiB in 3 KB.
+    const std::string manyZeros(3 << 20, '\0');
+    const std::string zeros = ArchiveOf({{"a.txt", "a 2"}, {"zeros", manyZeros}}, true);
+    constexpr std::int64_t kUnbounded = std::int64_t{1} << 50;
+    const struct {
+        std::string Archive;
+        std::function<void(HostSetup&)> Arrange;
+        std::string Error;
+    } cases[] = {
+        {zeros, [](HostSetup&) {}, "packs/more.zip:解压后有3145731字节,超过压缩包大小的倍数上限"},
+        {zeros,
+         [](HostSetup& setup) {
+             setup.MostUnpackedRatio = kUnbounded;
+             setup.MostUnpackedBytes = 2 << 20;
+         },
+         "packs/more.zip:解压后有3145731字节,超过上限2097152字节"},
+        {zeros,
+         [](HostSetup& setup) {
+             setup.MostUnpackedRatio = kUnbounded;
+             setup.KeptFreeBytes = kUnbounded;
+         },
+         "packs/more.zip:解压后有3145731字节,超过磁盘剩余空间0字节"},
+        {WithStatedSize(ArchiveOf({{"zeros", manyZeros}}, true), 1000), [](HostSetup&) {},
+         "zeros: inflates past its stated size of 1000 bytes"},
+    };
+    for (const auto& [archive, arrange, error] : cases) {
+        SCOPED_TRACE(error);
+        WithArchive(2, archive).WriteServer(Server.Folder());
+        Relaunch();
+        arrange(Hosting);
+        Reinstall();
+        ExpectHalt(StartCheck(), AllOf(HasSubstr(kArchive), HasSubstr(error)));
+        EXPECT_TRUE(InstalledVersion() == before);
+        for (const auto& [name, bytes] : AllInstalled()) EXPECT_LT(bytes.size(), 1u << 20) << name;
+    }
+}
+
+TEST_F(StartUpCheck, AnUpdateWhoseArchiveFailsHaltsAndLeavesTheOldVersionFileForFile) {
+    Publish(WithArchive(1, ArchiveOf({{"a.txt", "a 1"}, {"b.txt", "b 1"}})));
+    Check();
+    const FileSet before = InstalledVersion();
+    const TemporaryFolder outside;
+    const std::string up = "../" + outside.Path().filename().string();
+    std::string damaged = ZipOf({{"a.txt", "a 2"}, {"b.txt", "b 2"}});
+    damaged.replace(damaged.rfind("b 2"), 3, "b 3");
+    const std::pair<std::string, std::string> cases[] = {
+        {damaged, "b.txt: CRC error"},
+        {ArchiveOf({{"a.txt", "a 2"}, {up + "/x", "x"}}), "压缩包内的文件名不合法:" + up + "/x"},
+        {ArchiveOf({{"a.txt", "a 2"}, {outside.Path() / "x", "x"}}), "压缩包内的文件名不合法:/"},
+        {ArchiveOf({{"a.txt", "a 2"}, {"a/../" + up + "/x", "x"}}), "压缩包内的文件名不合法:a/../"},
+        {ArchiveOf({{"a.txt", "a 2"}, {"..\\" + up.substr(3) + "\\x", "x"}}), "压缩包内的文件名不合法:..\\"},
+    };
+    for (const auto& [archive, error] : cases) {
+        SCOPED_TRACE(error);
+        WithArchive(2, archive).WriteServer(Server.Folder());
+        Relaunch();
+        ExpectHalt(StartCheck(), AllOf(HasSubstr(kArchive), HasSubstr(error)));
+        EXPECT_TRUE(InstalledVersion() == before);
+        EXPECT_TRUE(fs::is_empty(outside.Path()));
+    }
+
+    const Package fixed = WithArchive(2, ArchiveOf({{"a.txt", "a 2"}, {"b.txt", "b 2"}}));
+    fixed.WriteServer(Server.Folder());
+    RelaunchAndCheck();
+    EXPECT_EQ(Installed("packs/a.txt") + Installed("packs/b.txt"), "a 2b 2");
+    EXPECT_EQ(Installed("FStreamingAssets_Loca"), Served("FStreamingAssets"));
+}
+
+TEST_F(StartUpCheck, AnUpdateCutShortAtAnyStepLeavesOneVersionWhole) {
+    Publish(WithArchive(1, ArchiveOf({{"a.txt", "a 1"}, {"b.txt", "b 1"}})));
+    Check();
+    const auto version = [this] {
+        FileSet files = InstalledVersion();
+        files.erase("Zefra/_ZefraApp");
+        return files;
+    };
+    const FileSet first = version();
+    Package next = WithArchive(2, ArchiveOf({{"a.txt", "a 2"}, {"c.txt", "c 2"}}));
+    next.AddFile("data/new.txt", "new");
+    next.WriteServer(Server.Folder());
+
+    // A crash leaves the folder as some frame, or some step of moving the update in, left it.
+    Relaunch();
+    std::vector<FileSet> crashes{AllInstalled()};
+    const auto note = [&] {
+        if (FileSet now = AllInstalled(); now != crashes.back()) crashes.push_back(std::move(now));
+    };
+    UpdateStage::WatchSteps(note);
+    const platform::RoutineHandle check = StartCheck();
+    StepUntil([&] {
+        note();
+        return !check.IsRunning();
+    });
+    UpdateStage::WatchSteps(nullptr);
+    const FileSet second = version();
+    EXPECT_EQ(Installed("packs/c.txt"), "c 2");
+
+    m_answers["ResFrame/Start"] = AskResult::Jump;
+    std::size_t firsts = 0;
+    std::size_t seconds = 0;
+    for (const FileSet& crash : crashes) {
+        fs::remove_all(DataFolder());
+        for (const auto& [name, bytes] : crash) WriteFile(DataFolder() / name, bytes);
+        RelaunchAndCheck();
+        const FileSet now = version();
+        firsts += now == first;
+        seconds += now == second;
+        EXPECT_TRUE(now == first || now == second) << "after state " << &crash - crashes.data();
+    }
+    EXPECT_GT(firsts, 5u);
+    EXPECT_GT(seconds, 0u);
+}
+
+TEST_F(StartUpCheck, AConfigurationOrListLargerThanTheBoundIsNotReadWhole) {
+    Publish(PackageOf(1));
+    Check();
+    WriteFile(Server.Folder() / "FStreamingAssets", std::string(3 << 20, 'x'));
+    for (const std::optional<std::string>& length :
+         {std::optional<std::string>(), std::optional<std::string>("")}) {
+        Relaunch();
+        Hosting.MostBytesInMemory = 1 << 20;
+        Reinstall();
+        Server.Misbehave("FStreamingAssets", {.ContentLength = length});
+        Check();
+        EXPECT_THAT(
+            TakeErrors(),
+            ElementsAre(HasSubstr(":网络连接失败-the answer is longer than the 1048576 bytes allowed")));
+        EXPECT_THAT(m_asks, Contains("Configure/Error 1 -"));
+        EXPECT_EQ(Manager().ConfigInForce()->versionId, 1);
+    }
+
+    WriteFile(DataFolder() / "FAssetbundle/MyAssetbundleConfig", std::string((1 << 20) + 1, 'x'));
+    Relaunch();
+    Hosting.MostBytesInMemory = 1 << 20;
+    Hosting.ServerAddress = "";
+    Reinstall();
+    Check();
+    EXPECT_THAT(TakeErrors(),
+                Contains("FAssetbundle/MyAssetbundleConfig:文件加载失败:有1048577字节,超过上限1048576字节"));
+    EXPECT_EQ(Manager().BundleMap(), nullptr);
 }
 
 std::int64_t PeakKilobytes() {

@@ -126,6 +126,21 @@ TEST_F(Downloader, PostsIntoMemoryAndRefusesASecondSendMeanwhile) {
     EXPECT_THAT(AllInstalled(), SizeIs(1));
 }
 
+TEST_F(Downloader, ABodyInMemoryStopsAtTheBound) {
+    Hosting.MostBytesInMemory = 1000;
+    Reinstall();
+    for (const std::optional<std::string>& length :
+         {std::optional<std::string>(), std::optional<std::string>("")}) {
+        const auto downloader = FDownloader::CreateWebDown(Server.Address() + "file", "GET");
+        Server.Misbehave("file", {.ContentLength = length});
+        Finish(downloader->Send());
+        EXPECT_EQ(downloader->State(), DownState::Fail);
+        EXPECT_EQ(downloader->Error(), "下载内容超过内存上限1000字节");
+        EXPECT_THAT(downloader->DownBytes(), IsEmpty());
+        downloader->Clear();
+    }
+}
+
 TEST_F(Downloader, FollowsRedirectsButSpeaksOnlyHttp) {
     WriteFile(Server.Folder() / "新 文件", "moved");
     Server.Misbehave("file", {.RedirectsTo = Server.Address() + "other"});
