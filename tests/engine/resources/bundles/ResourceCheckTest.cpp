@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -707,20 +708,29 @@ TEST_F(StartUpCheck, AnUpdateCutShortAtAnyStepLeavesOneVersionWhole) {
     const FileSet second = version();
     EXPECT_EQ(Installed("packs/c.txt"), "c 2");
 
+    // The next start may itself be cut short as it puts the old version back: each state that it passes
+    // through is a crash to start from too.
     m_answers["ResFrame/Start"] = AskResult::Jump;
+    const std::size_t inUpdate = crashes.size();
+    std::set<FileSet> known(crashes.begin(), crashes.end());
     std::size_t firsts = 0;
     std::size_t seconds = 0;
-    for (const FileSet& crash : crashes) {
+    for (std::size_t i = 0; i < crashes.size(); ++i) {
         fs::remove_all(DataFolder());
-        for (const auto& [name, bytes] : crash) WriteFile(DataFolder() / name, bytes);
-        RelaunchAndCheck();
+        for (const auto& [name, bytes] : FileSet(crashes[i])) WriteFile(DataFolder() / name, bytes);
+        Relaunch();
+        UpdateStage::WatchSteps([&] {
+            if (FileSet now = AllInstalled(); known.insert(now).second) crashes.push_back(std::move(now));
+        });
+        Check();
         const FileSet now = version();
         firsts += now == first;
         seconds += now == second;
-        EXPECT_TRUE(now == first || now == second) << "after state " << &crash - crashes.data();
+        EXPECT_TRUE(now == first || now == second) << "after state " << i;
     }
     EXPECT_GT(firsts, 5u);
     EXPECT_GT(seconds, 0u);
+    EXPECT_GT(crashes.size(), inUpdate);
 }
 
 TEST_F(StartUpCheck, AConfigurationOrListLargerThanTheBoundIsNotReadWhole) {
