@@ -9,6 +9,7 @@
 
 #include "QuietRuntime.h"
 #include "engine/resources/bundles/ArchiveCheck.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/ZipArchive.h"
 
@@ -20,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::filesystem::path file = std::filesystem::temp_directory_path() /
                                               ("fuzz_archive_directory-" + std::to_string(getpid()) + ".zip");
     platform::ReplaceFile(file, {reinterpret_cast<const char*>(data), size});
+    const platform::ScopeExit leaveNothing([] { std::filesystem::remove(file); });
 
     const UnpackBounds bounds{.MostBytes = 4 << 20, .MostRatio = 100, .FreeBytes = 4 << 20};
     try {
