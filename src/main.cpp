@@ -58,8 +58,12 @@ Vec2Int ParseSize(const std::string& text) {
 }
 
 void DeclareOptions(CLI::App& app, Options& options) {
+    // An empty name would otherwise fall back on the usual folder, and a typing slip put progress there.
     app.add_option("--data-dir", options.DataFolder, "Where progress is kept [$XDG_DATA_HOME/smallgame]")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check([](const std::string& text) {
+            return text.empty() ? "expected a folder, not an empty name" : "";
+        });
     app.add_option_function<std::string>(
            "--size", [&](const std::string& text) { options.WindowSize = ParseSize(text); },
            "Size of the window [540x960]")

@@ -207,6 +207,7 @@ TEST_F(RealProgram, ExplainsItsOptionsAndRefusesWrongOnes) {
         {{"--size", "50x50"}, "--size: expected WxH"},
         {{"--size", "540"}, "--size: expected WxH"},
         {{"--colour", "blue"}, "--colour"},
+        {{"--data-dir", ""}, "--data-dir: expected a folder"},
     };
     for (const auto& [arguments, message] : cases) {
         Command command = arguments;
