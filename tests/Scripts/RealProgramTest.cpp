@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <thread>
@@ -253,6 +255,23 @@ TEST_F(RealProgram, KeepsProgressInTheUsersDataFolderUnlessToldOtherwise) {
         ASSERT_TRUE(game.AwaitErrorOutput("Video service start")) << game.ErrorOutput();
         EXPECT_EQ(game.Terminate(), 0) << game.ErrorOutput();
         EXPECT_TRUE(std::filesystem::exists(folder / "preferences.json")) << dataHome;
+    }
+}
+
+TEST_F(RealProgram, SavesWhenToldToEndAndWhenItsTerminalCloses) {
+    m_windowSize = "100x100";
+    // Saved earlier today with full energy, so that nothing but the end makes it save.
+    const int savedAt = static_cast<int>(std::time(nullptr)) - 60;
+    const UserData record{.Energy = 100, .EnergyTime = savedAt, .Level = 5, .LastSaveTime = savedAt};
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        PreferenceFile(m_saves.Path() / "preferences.json").Write({{Data::UserDataKey, ToJson(record)}});
+        Command command = GameCommand({"SDL_VIDEODRIVER=offscreen"});
+        command.emplace_back("--verbose");
+        ChildProcess game(command);
+        ASSERT_TRUE(game.AwaitErrorOutput("Video service start")) << game.ErrorOutput();
+        EXPECT_EQ(game.Terminate(signal), 0) << strsignal(signal);
+        EXPECT_GT(StoredRecord().LastSaveTime, savedAt) << strsignal(signal);
+        EXPECT_EQ(StoredRecord().Level, 5);
     }
 }
 

@@ -77,8 +77,8 @@ bool ChildProcess::AwaitErrorOutput(std::string_view text) {
     return true;
 }
 
-int ChildProcess::Terminate() {
-    if (!m_exitCode) kill(m_pid, SIGTERM);
+int ChildProcess::Terminate(int signal) {
+    if (!m_exitCode) kill(m_pid, signal);
     return Wait();
 }
 

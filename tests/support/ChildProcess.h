@@ -1,5 +1,6 @@
 #pragma once
 
+#include <csignal>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,8 +23,8 @@ public:
 
     // The exit code, or 128 plus the signal that ended it.
     int Wait();
-    // Asks it to end, with SIGTERM, and waits.
-    int Terminate();
+    // Asks it to end, with the signal, and waits.
+    int Terminate(int signal = SIGTERM);
     bool HasEnded();
     // Waits until the program has written the text to its error output, or has ended without doing so.
     // Only the test program's own time limit stops the wait, since a busy machine can slow a start a lot.

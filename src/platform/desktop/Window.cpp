@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <stdexcept>
 #include <string_view>
 
@@ -119,6 +120,31 @@ void HandleKey(const SDL_KeyboardEvent& event) {
     }
 }
 
+// SDL turns SIGINT and SIGTERM into a quit, which ends the run with a pause and so with a save. A terminal
+// that closes hangs up instead, which would end the process on the spot and lose what was played since the
+// last save, so a hang-up is passed on as SIGTERM.
+void PassHangUpOn(int /*signal*/) {
+    std::raise(SIGTERM);
+}
+
+// Only where SIGTERM has a handler, SDL's, and nobody has taken the hang-up already or ignores it, as nohup
+// does. Says whether it took it.
+bool TakeHangUp() {
+    struct sigaction hangUp {};
+    struct sigaction terminate {};
+    if (sigaction(SIGHUP, nullptr, &hangUp) != 0 || sigaction(SIGTERM, nullptr, &terminate) != 0)
+        return false;
+    const auto isDefault = [](const struct sigaction& action) {
+        return (action.sa_flags & SA_SIGINFO) == 0 && action.sa_handler == SIG_DFL;
+    };
+    const bool terminateIsHandled = !isDefault(terminate) && terminate.sa_handler != SIG_IGN;
+    if (!isDefault(hangUp) || !terminateIsHandled) return false;
+    struct sigaction passOn {};
+    passOn.sa_handler = &PassHangUpOn;
+    sigemptyset(&passOn.sa_mask);
+    return sigaction(SIGHUP, &passOn, nullptr) == 0;
+}
+
 }  // namespace
 
 Window::Video::Video() {
@@ -137,9 +163,11 @@ Window::Video::Video() {
             "No display is available. Set DISPLAY or WAYLAND_DISPLAY, or SDL_VIDEODRIVER=offscreen to run "
             "unseen.");
     }
+    m_takesHangUp = TakeHangUp();
 }
 
 Window::Video::~Video() {
+    if (m_takesHangUp) std::signal(SIGHUP, SIG_DFL);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -162,7 +190,7 @@ bool Window::PollEvents() {
     bool hasAny = false;
     for (SDL_Event event; SDL_PollEvent(&event) != 0; hasAny = true) {
         switch (event.type) {
-            case SDL_QUIT:  // also for SIGINT and SIGTERM
+            case SDL_QUIT:  // also for SIGINT, SIGTERM and a hang-up
                 Frame::RequestQuit();
                 break;
             case SDL_WINDOWEVENT:

@@ -45,6 +45,8 @@ private:
         Video(const Video&) = delete;
         Video& operator=(const Video&) = delete;
         ~Video();
+
+        bool m_takesHangUp = false;
     };
 
     void UpdateScreenSize();

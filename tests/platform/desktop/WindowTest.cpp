@@ -89,7 +89,7 @@ TEST_P(WindowEnd, ClosingOrATerminationSignalEndsTheLoopWithAPause) {
     EXPECT_THAT(m_witness->Calls, ElementsAre("update", "pause", "quit"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Signal, WindowEnd, testing::Values(0, SIGTERM, SIGINT));
+INSTANTIATE_TEST_SUITE_P(Signal, WindowEnd, testing::Values(0, SIGTERM, SIGINT, SIGHUP));
 
 TEST_F(WindowTest, AFailureThatLeavesTheLoopStillEndsTheRunWithAPause) {
     Window window = Open();
