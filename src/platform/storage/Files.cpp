@@ -19,7 +19,12 @@ std::string ReadFile(const fs::path& file) {
 
 void ReplaceFile(const fs::path& file, std::string_view contents) {
     const fs::path draft = fs::path(file) += ".new";
-    FileDescriptor output(draft, O_WRONLY | O_CREAT | O_TRUNC);
+    // Whatever lies under the draft's name is left over or planted, and a link there would have the
+    // contents written wherever it points and then be renamed over the file. So it goes, and the draft is
+    // made anew, never through a link.
+    std::error_code gone;
+    fs::remove(draft, gone);
+    FileDescriptor output(draft, O_WRONLY | O_CREAT | O_EXCL);
     try {
         output.Write(contents);
         output.Sync();

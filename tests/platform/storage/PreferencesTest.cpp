@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
@@ -10,6 +11,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "support/RuntimeTest.h"
+#include "support/TemporaryFolder.h"
 
 namespace platform {
 namespace {
@@ -105,6 +107,30 @@ TEST_F(PreferenceStore, AFailedWriteLeavesTheOldFileAndIsMadeUpForByTheNext) {
     Preferences::SetInt("energy", 5);
     RestartRuntime();
     EXPECT_EQ(Preferences::GetInt("gold"), 2);
+}
+
+TEST_F(PreferenceStore, ADraftThatIsALinkIsReplacedAndWhatItPointsAtIsLeftAlone) {
+    namespace fs = std::filesystem;
+    const support::TemporaryFolder elsewhere;
+    const fs::path target = elsewhere.Path() / "theirs";
+    int gold = 0;
+    for (const char* draft : {".new", ".spare.new"}) {
+        for (const bool targetExists : {true, false}) {
+            SCOPED_TRACE(
+                fmt::format("{}, to a file that {}", draft, targetExists ? "exists" : "is not there"));
+            fs::remove(target);
+            if (targetExists) support::WriteFile(target, "theirs");
+            fs::create_symlink(target, File(draft));
+            Preferences::SetInt("gold", ++gold);
+
+            EXPECT_EQ(fs::exists(target) ? ReadFile(target) : "nothing", targetExists ? "theirs" : "nothing");
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File())));
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File(".spare"))));
+            EXPECT_FALSE(fs::exists(fs::symlink_status(File(draft))));
+            RestartRuntime();
+            EXPECT_EQ(Preferences::GetInt("gold"), gold);
+        }
+    }
 }
 
 TEST_F(PreferenceStore, ASecondGameIsRefusedUntilTheFirstHasEnded) {
