@@ -78,6 +78,22 @@ void JsonReader::Read(const Json& json, const TypeInfo& type, void* value) {
     }
 }
 
+std::vector<std::string> JsonReader::Salvage(const Json& json, const TypeInfo& type, void* value) {
+    m_passedOver.emplace();
+    Read(json, type, value);
+    return *std::exchange(m_passedOver, std::nullopt);
+}
+
+template <class Reading>
+void JsonReader::ReadPart(const Reading& reading) {
+    if (!m_passedOver) return reading();
+    try {
+        reading();
+    } catch (const JsonError& error) {
+        m_passedOver->emplace_back(error.what());
+    }
+}
+
 void JsonReader::ReadField(std::string_view name, const Json& json, const TypeInfo& type, void* record) {
     const Step step(*this, name);
     const FieldInfo* field = type.FindField(name);
@@ -127,10 +143,12 @@ void JsonReader::ReadList(const Json& json, const TypeInfo& type, void* list) {
     Expect(json.is_array(), "a list");
     type.Clear(list);
     for (std::size_t i = 0; i < json.size(); ++i) {
-        const Step step(*this, fmt::format("[{}]", i));
-        const std::shared_ptr<void> element = type.Element().Create();
-        Read(json[i], type.Element(), element.get());
-        type.Add(list, nullptr, element.get());
+        ReadPart([&] {
+            const Step step(*this, fmt::format("[{}]", i));
+            const std::shared_ptr<void> element = type.Element().Create();
+            Read(json[i], type.Element(), element.get());
+            type.Add(list, nullptr, element.get());
+        });
     }
 }
 
@@ -138,13 +156,16 @@ void JsonReader::ReadDictionary(const Json& json, const TypeInfo& type, void* di
     Expect(json.is_object(), "an object");
     type.Clear(dictionary);
     for (const auto& [name, member] : json.items()) {
-        const Step step(*this, name);
-        const std::shared_ptr<void> key = type.Key().Create();
-        const Json number = type.Key().Kind == TypeKind::String ? Json() : Json::parse(name, nullptr, false);
-        Read(number.is_number() ? number : Json(name), type.Key(), key.get());
-        const std::shared_ptr<void> value = type.Element().Create();
-        Read(member, type.Element(), value.get());
-        if (!type.Add(dictionary, key.get(), value.get())) Fail("the key is given twice");
+        ReadPart([&] {
+            const Step step(*this, name);
+            const std::shared_ptr<void> key = type.Key().Create();
+            const Json number =
+                type.Key().Kind == TypeKind::String ? Json() : Json::parse(name, nullptr, false);
+            Read(number.is_number() ? number : Json(name), type.Key(), key.get());
+            const std::shared_ptr<void> value = type.Element().Create();
+            Read(member, type.Element(), value.get());
+            if (!type.Add(dictionary, key.get(), value.get())) Fail("the key is given twice");
+        });
     }
 }
 
@@ -155,10 +176,14 @@ void JsonReader::ReadRecord(const Json& json, const TypeInfo& type, void* record
         *static_cast<Color*>(record) = *color;
     } else if (json.is_array() && m_source == Source::HandWritten) {
         Expect(json.size() <= type.Fields.size(), fmt::format("at most {} values", type.Fields.size()));
-        for (std::size_t i = 0; i < json.size(); ++i) ReadField(type.Fields[i].Name, json[i], type, record);
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            ReadPart([&] { ReadField(type.Fields[i].Name, json[i], type, record); });
+        }
     } else {
         Expect(json.is_object(), "an object");
-        for (const auto& [name, member] : json.items()) ReadField(name, member, type, record);
+        for (const auto& [name, member] : json.items()) {
+            ReadPart([&] { ReadField(name, member, type, record); });
+        }
     }
 }
 

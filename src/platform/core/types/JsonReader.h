@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -26,6 +28,10 @@ public:
     static Json Parse(std::string_view text);
 
     void Read(const Json& json, const TypeInfo& type, void* value);
+    // Reads what fits and passes over what does not: a field of a record that cannot be read keeps its
+    // value, and such an element of a list or a dictionary is left out. Returns what was passed over, one
+    // message for each, as `JsonError` gives it. Throws only when the value as a whole is of the wrong kind.
+    std::vector<std::string> Salvage(const Json& json, const TypeInfo& type, void* value);
 
 protected:
     // Appends a step to the current place for as long as it lives.
@@ -58,9 +64,14 @@ private:
     void ReadDictionary(const Json& json, const TypeInfo& type, void* dictionary);
     void ReadRecord(const Json& json, const TypeInfo& type, void* record);
     void ReadPointer(const Json& json, const TypeInfo& type, void* pointer);
+    // Reads one field or element, which while salvaging may fail on its own.
+    template <class Reading>
+    void ReadPart(const Reading& reading);
 
     Source m_source;
     std::string m_place;
+    // What was passed over, while salvaging.
+    std::optional<std::vector<std::string>> m_passedOver;
 };
 
 }  // namespace platform

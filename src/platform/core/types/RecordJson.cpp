@@ -70,4 +70,8 @@ void FromJson(std::string_view text, const TypeInfo& type, void* record) {
     JsonReader(JsonReader::Source::Stored).Read(JsonReader::Parse(text), type, record);
 }
 
+std::vector<std::string> FromJsonSalvaging(std::string_view text, const TypeInfo& type, void* record) {
+    return JsonReader(JsonReader::Source::Stored).Salvage(JsonReader::Parse(text), type, record);
+}
+
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/types/TypeOf.h"
 
@@ -22,6 +23,10 @@ std::string ToJson(const TypeInfo& type, const void* record);
 // Throws `JsonError`, possibly with some fields already read.
 void FromJson(std::string_view text, const TypeInfo& type, void* record);
 
+// As `FromJson`, but reading what fits and passing over what does not (`JsonReader::Salvage`). Returns what
+// was passed over. Throws `JsonError` only for a text that does not parse or holds no object.
+std::vector<std::string> FromJsonSalvaging(std::string_view text, const TypeInfo& type, void* record);
+
 template <class T>
 std::string ToJson(const T& record) {
     return ToJson(TypeOf<T>(), &record);
@@ -30,6 +35,11 @@ std::string ToJson(const T& record) {
 template <class T>
 void FromJson(std::string_view text, T& record) {
     FromJson(text, TypeOf<T>(), &record);
+}
+
+template <class T>
+std::vector<std::string> FromJsonSalvaging(std::string_view text, T& record) {
+    return FromJsonSalvaging(text, TypeOf<T>(), &record);
 }
 
 }  // namespace platform
