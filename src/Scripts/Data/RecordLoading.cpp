@@ -1,9 +1,10 @@
 #include "Scripts/Data/RecordLoading.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "FrameWork/Runtime/Log.h"
 #include "Scripts/Config/Config.h"
@@ -63,22 +64,58 @@ std::string KeepAside(const std::string& key, const std::string& text) {
     return aside;
 }
 
+// What a stored text holds: a record when it is an object, and the parts of it that cannot be read.
+struct Reading {
+    std::optional<UserData> Record;
+    std::vector<std::string> PassedOver;
+
+    explicit Reading(const std::string& text) {
+        if (text.empty()) return;
+        try {
+            UserData record;
+            PassedOver = platform::FromJsonSalvaging(text, record);
+            Record = record;
+        } catch (const platform::JsonError& error) {
+            PassedOver = {error.what()};
+        }
+    }
+
+    bool IsWhole() const { return Record && PassedOver.empty(); }
+
+    std::string Damage() const {
+        if (Record)
+            return fmt::format("parts of its saved game cannot be read: {}", fmt::join(PassedOver, "; "));
+        if (!PassedOver.empty()) return fmt::format("its saved game cannot be read: {}", PassedOver.front());
+        return "it holds no saved game";
+    }
+};
+
 }  // namespace
 
 std::optional<UserData> LoadRecord(const std::string& key) {
-    const std::string text = SaveHelper::GetString(key, "");
+    std::string text = SaveHelper::GetString(key, "");
+    Reading reading(text);
+    // A record that the spare copy has whole is worth more than whatever can be made of a damaged one.
+    const auto isWhole = [](const std::string& spare) { return Reading(spare).IsWhole(); };
+    if (!reading.IsWhole() && SaveHelper::RestoreFromSpare(key, reading.Damage(), isWhole)) {
+        text = SaveHelper::GetString(key, "");
+        reading = Reading(text);
+    }
     if (text.empty()) return std::nullopt;
 
-    UserData record;
-    try {
-        platform::FromJson(text, record);
-    } catch (const platform::JsonError& error) {
-        Log::Error(fmt::format("The saved game cannot be read ({}). It is kept under \"{}\".", error.what(),
-                               KeepAside(key, text)));
+    if (!reading.Record) {
+        Log::Error(fmt::format("The saved game cannot be read ({}). It is kept under \"{}\".",
+                               reading.PassedOver.front(), KeepAside(key, text)));
         return std::nullopt;
     }
-    Repair(record);
-    return record;
+    if (!reading.PassedOver.empty()) {
+        Log::Error(
+            fmt::format("Parts of the saved game cannot be read and start anew ({}). The rest is "
+                        "kept, and the whole text under \"{}\".",
+                        fmt::join(reading.PassedOver, "; "), KeepAside(key, text)));
+    }
+    Repair(*reading.Record);
+    return reading.Record;
 }
 
 }  // namespace Game

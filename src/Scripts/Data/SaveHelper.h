@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/storage/Preferences.h"
@@ -20,6 +21,11 @@ public:
     }
     static void SetString(const std::string& key, const std::string& value) {
         platform::Preferences::SetString(key, value);
+    }
+    // See `platform::Preferences::RestoreFromSpare`.
+    static bool RestoreFromSpare(const std::string& key, const std::string& damage,
+                                 const std::function<bool(const std::string&)>& isUsable) {
+        return platform::Preferences::RestoreFromSpare(key, damage, isUsable);
     }
 };
 

@@ -44,12 +44,12 @@ std::string Format(const PreferenceFile::Values& values) {
     return json.dump(kIndent, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
-void KeepAside(const fs::path& file, const std::exception& damage) {
+void KeepAside(const fs::path& file, std::string_view damage) {
     std::error_code error;
     const std::string aside =
         AsideName(file.string(), [&](const std::string& name) { return !fs::exists(name, error); });
     fs::rename(file, aside, error);
-    Log::Error(fmt::format("{} is damaged ({}) and {} {}", file.string(), damage.what(),
+    Log::Error(fmt::format("{} is damaged ({}) and {} {}", file.string(), damage,
                            error ? "could not be moved to" : "is kept as", aside));
 }
 
@@ -57,7 +57,7 @@ std::optional<PreferenceFile::Values> TryRead(const fs::path& file) {
     try {
         if (fs::exists(file)) return Parse(ReadFile(file));
     } catch (const std::exception& damage) {
-        KeepAside(file, damage);
+        KeepAside(file, damage.what());
     }
     return std::nullopt;
 }
@@ -70,9 +70,27 @@ PreferenceFile::Values PreferenceFile::Read() const {
     if (const auto values = TryRead(m_file)) return *values;
     const auto spare = TryRead(m_spare);
     if (!spare) return {};
-    Log::Warning(fmt::format("Restoring {} from its spare copy", m_file.string()));
-    Write(*spare);
+    Restore(*spare);
     return *spare;
+}
+
+std::optional<PreferenceFile::Values> PreferenceFile::ReadSpare() const {
+    try {
+        if (fs::exists(m_spare)) return Parse(ReadFile(m_spare));
+    } catch (const std::exception&) {
+        // The next write replaces it, as it would have anyway.
+    }
+    return std::nullopt;
+}
+
+void PreferenceFile::Replace(const Values& values, std::string_view damage) const {
+    KeepAside(m_file, damage);
+    Restore(values);
+}
+
+void PreferenceFile::Restore(const Values& values) const {
+    Log::Warning(fmt::format("Restoring {} from its spare copy", m_file.string()));
+    Write(values);
 }
 
 void PreferenceFile::Write(const Values& values) const {

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace platform {
@@ -19,9 +21,17 @@ public:
 
     // From the spare copy when the file is lost or damaged; empty when both are.
     Values Read() const;
+    // The spare copy as it stands; nothing when it is lost or cannot be read, which is left to the next
+    // write to mend.
+    std::optional<Values> ReadSpare() const;
     void Write(const Values& values) const;
+    // For a file that reads but holds what its user cannot use: it is kept aside as damaged, for the reason
+    // given, and these values, from the spare copy, take its place.
+    void Replace(const Values& values, std::string_view damage) const;
 
 private:
+    void Restore(const Values& values) const;
+
     std::filesystem::path m_file;
     std::filesystem::path m_spare;
 };

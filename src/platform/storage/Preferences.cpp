@@ -1,5 +1,6 @@
 #include "platform/storage/Preferences.h"
 
+#include <optional>
 #include <utility>
 #include <variant>
 
@@ -21,14 +22,33 @@ public:
     }
 
     void Set(const std::string& key, PreferenceFile::Value value) {
+        m_changes[key] = value;
         m_values[key] = std::move(value);
         m_file.Write(m_values);
+    }
+
+    bool RestoreFromSpare(const std::string& key, std::string_view damage,
+                          const std::function<bool(const std::string&)>& isUsable) {
+        if (!m_spare) return false;
+        const auto entry = m_spare->find(key);
+        const std::string* text =
+            entry == m_spare->end() ? nullptr : std::get_if<std::string>(&entry->second);
+        if (!text || !isUsable(*text)) return false;
+        PreferenceFile::Values values = *std::exchange(m_spare, std::nullopt);
+        for (const auto& [changed, value] : m_changes) values[changed] = value;
+        m_file.Replace(values, damage);
+        m_values = std::move(values);
+        return true;
     }
 
 private:
     DataFolderLock m_lock{Runtime::DataFolder()};
     PreferenceFile m_file{Runtime::DataFolder() / "preferences.json"};
     PreferenceFile::Values m_values = m_file.Read();
+    // As it was when the store opened, before any write replaced it.
+    std::optional<PreferenceFile::Values> m_spare = m_file.ReadSpare();
+    // Since the store opened; they outlive a change of copies.
+    PreferenceFile::Values m_changes;
 };
 
 }  // namespace
@@ -51,6 +71,11 @@ void Preferences::SetInt(const std::string& key, int value) {
 
 void Preferences::SetString(const std::string& key, const std::string& value) {
     Runtime::Slot<Store>().Set(key, value);
+}
+
+bool Preferences::RestoreFromSpare(const std::string& key, std::string_view damage,
+                                   const std::function<bool(const std::string&)>& isUsable) {
+    return Runtime::Slot<Store>().RestoreFromSpare(key, damage, isUsable);
 }
 
 }  // namespace platform

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <filesystem>
 #include <limits>
 #include <set>
 
@@ -12,7 +13,10 @@
 #include "Scripts/GameManager.h"
 #include "Scripts/TimeUtil.h"
 #include "platform/core/WallClock.h"
+#include "platform/core/types/RecordJson.h"
 #include "platform/scene/Frame.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/PreferenceFile.h"
 #include "platform/storage/Preferences.h"
 #include "support/RuntimeTest.h"
 
@@ -143,18 +147,73 @@ TEST_F(PlayerRecord, ProgressSurvivesARestartOnTheSameDay) {
     EXPECT_EQ(Data::GetSkillLv(kSkill), 1);
 }
 
-TEST_F(PlayerRecord, EveryUnreadableTextIsKeptAside) {
-    const std::string texts[] = {R"({"Gold":5,"Lev)", R"({"Gold":5,"Level":"7"})",
-                                 R"({"Gold":5,"TaskData":[]})", "null"};
-    for (const std::string& text : texts) {
+TEST_F(PlayerRecord, WhatCannotBeReadStartsAnewAndTheTextIsKeptAside) {
+    const struct {
+        std::string Text;
+        // What the record keeps, and what it is said to lose.
+        int Gold;
+        int Level;
+        int Skill;
+        std::string Lost;
+    } cases[] = {
+        {R"({"Gold":5,"Lev)", 0, 0, 0, "parse error"},
+        {"null", 0, 0, 0, "expected an object"},
+        {R"({"Gold":"lots","Level":5,"SkillData":{"SkillList":[{"Id":101,"Num":2}]}})", 0, 5, 2,
+         "(Gold: expected an integer)"},
+        {R"({"Gold":1e300,"Level":5,"SkillData":{"SkillList":[{"Id":101,"Num":2}]}})", 0, 5, 2,
+         "(Gold: expected an integer)"},
+        {R"({"Gold":5,"Level":5,"TaskData":[]})", 5, 5, 0, "(TaskData: expected an object)"},
+        {R"({"Gold":5,"SkillData":{"SkillList":[{"Id":101,"Num":2},{"Id":102,"Num":[]}]},"Level":true})", 5,
+         0, 2, "(SkillData.SkillList[1].Num: expected an integer; Level: expected an integer)"},
+    };
+    for (const auto& [text, gold, level, skill, lost] : cases) {
+        SCOPED_TRACE(text);
         LaunchWith(text);
         Launch();
-        EXPECT_EQ(TakeErrors().size(), 2u) << text;
-        EXPECT_EQ(Record().Gold, 0) << text;
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(lost), HasSubstr(lost)));
+        EXPECT_EQ(std::tuple(Record().Gold, Record().Level, Data::GetSkillLv(kSkill)),
+                  std::tuple(gold, level, skill));
         Data::SaveData();
+        Launch();
+        EXPECT_EQ(std::tuple(Record().Gold, Record().Level, Data::GetSkillLv(kSkill)),
+                  std::tuple(gold, level, skill));
     }
-    for (int i = 0; i < std::ssize(texts); ++i) {
-        EXPECT_EQ(Preferences::GetString(fmt::format("UserDataSaveKey.damaged-{}", i + 1)), texts[i]);
+    for (int i = 0; i < std::ssize(cases); ++i) {
+        EXPECT_EQ(Preferences::GetString(fmt::format("UserDataSaveKey.damaged-{}", i + 1)), cases[i].Text);
+    }
+}
+
+// The file holds no record, or a damaged one, while the spare copy beside it has the record whole.
+TEST_F(PlayerRecord, ARecordThatTheFileLacksOrHoldsDamagedIsTakenFromTheSpareCopy) {
+    const std::filesystem::path file = DataFolder() / "preferences.json";
+    const UserData whole{.Gold = 1234, .Level = 5, .SkillData = {{{kSkill, 2}}}};
+    const std::string records[] = {
+        "",
+        R"(, "UserDataSaveKey": 5)",
+        R"(, "UserDataSaveKey": "{\"Gold\":12")",
+        R"(, "UserDataSaveKey": "null")",
+        R"(, "UserDataSaveKey": "{\"Gold\":\"lots\",\"Level\":5}")",
+        R"(, "UserDataSaveKey": "{\"Gold\":1e300,\"Level\":5}")",
+    };
+    for (int i = 0; i < std::ssize(records); ++i) {
+        SCOPED_TRACE(records[i]);
+        platform::PreferenceFile(file).Write(
+            {{Data::UserDataKey, platform::ToJson(whole)}, {Data::SoundSetKey, 0}});
+        // The setting that only the file has is written back before the record is read.
+        platform::ReplaceFile(file, fmt::format(R"({{"Save_BSoundMute": 1{}}})", records[i]));
+        Launch();
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("preferences.json is damaged")));
+        EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("from its spare copy")));
+        EXPECT_TRUE(std::filesystem::exists(file.string() + fmt::format(".damaged-{}", i + 1)));
+        EXPECT_TRUE(Data::BSoundMute());
+        EXPECT_EQ(std::tuple(Record().Gold, Record().Level, Data::GetSkillLv(kSkill)),
+                  std::tuple(1234, 5, 2));
+
+        Data::SaveData();
+        Launch();
+        EXPECT_EQ(std::tuple(Record().Gold, Record().Level, Data::GetSkillLv(kSkill)),
+                  std::tuple(1234, 5, 2));
+        EXPECT_TRUE(Data::BSoundMute());
     }
 }
 
