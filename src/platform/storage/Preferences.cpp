@@ -29,7 +29,8 @@ public:
 
     bool RestoreFromSpare(const std::string& key, std::string_view damage,
                           const std::function<bool(const std::string&)>& isUsable) {
-        if (!m_spare) return false;
+        // A value set since the store opened stands, whatever the spare copy held.
+        if (!m_spare || m_changes.contains(key)) return false;
         const auto entry = m_spare->find(key);
         const std::string* text =
             entry == m_spare->end() ? nullptr : std::get_if<std::string>(&entry->second);

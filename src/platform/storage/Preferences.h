@@ -26,9 +26,9 @@ public:
     static void SetString(const std::string& key, const std::string& value);
 
     // For a text that its user cannot make use of (lost or damaged inside a file that reads) while the
-    // spare copy, as it was when the store opened, holds one that `isUsable` accepts: the file is kept
-    // aside as damaged, for the reason given, and the spare copy takes its place, with every change made
-    // since the store opened. Says whether it did.
+    // spare copy, as it was when the store opened, holds one that `isUsable` accepts, and nothing has set
+    // the key since: the file is kept aside as damaged, for the reason given, and the spare copy takes its
+    // place, with every change made since the store opened. Says whether it did.
     static bool RestoreFromSpare(const std::string& key, std::string_view damage,
                                  const std::function<bool(const std::string&)>& isUsable);
 };
