@@ -59,5 +59,21 @@ TEST(RecordJson, AValueThatDoesNotFitNamesItsField) {
     }
 }
 
+TEST(RecordJson, SalvagingKeepsWhatFitsAndNamesWhatDoesNot) {
+    Whole whole;
+    const std::vector<std::string> passedOver = FromJsonSalvaging(
+        R"({"Id":"3","Title":"城","Parts":[{"Id":1},{"Id":[]},7,{"Id":2}],"Flags":{"1":true,"x":false,"2":0},)"
+        R"("Facing":"Right"})",
+        whole);
+
+    EXPECT_THAT(passedOver,
+                testing::ElementsAre("Id: expected an integer", "Parts[1].Id: expected an integer",
+                                     "Parts[2]: expected an object", "Flags.x: expected an integer",
+                                     "Flags.2: expected true or false"));
+    EXPECT_EQ(ToJson(whole),
+              R"({"Title":"城","Facing":4,"Parts":[{"Id":1},{"Id":0},{"Id":2}],"Flags":{"1":true},"Id":0})");
+    EXPECT_THROW(FromJsonSalvaging("[1]", whole), JsonError);
+}
+
 }  // namespace
 }  // namespace platform

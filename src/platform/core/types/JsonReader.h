@@ -28,9 +28,10 @@ public:
     static Json Parse(std::string_view text);
 
     void Read(const Json& json, const TypeInfo& type, void* value);
-    // Reads what fits and passes over what does not: a field of a record that cannot be read keeps its
-    // value, and such an element of a list or a dictionary is left out. Returns what was passed over, one
-    // message for each, as `JsonError` gives it. Throws only when the value as a whole is of the wrong kind.
+    // Reads what fits and passes over what does not, down to single fields: a field of a record that
+    // cannot be read keeps its value, and an element of a list or a dictionary that cannot be read at all
+    // is left out. Returns what was passed over, one message for each, as `JsonError` gives it. Throws only
+    // when the value as a whole is of the wrong kind.
     std::vector<std::string> Salvage(const Json& json, const TypeInfo& type, void* value);
 
 protected:
