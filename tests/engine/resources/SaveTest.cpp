@@ -8,6 +8,7 @@
 #include "engine/runtime/core/FUniversalFunction.h"
 #include "platform/core/types/TypeRegistry.h"
 #include "platform/storage/Files.h"
+#include "support/FullDisk.h"
 #include "support/engine/EngineTest.h"
 
 namespace {
@@ -107,10 +108,12 @@ TEST_F(Saves, ADamagedFileIsLoggedAndKeepsTheEntriesBeforeTheDamage) {
 
 TEST_F(Saves, ASaveThatFailsLeavesTheOldFile) {
     WriteFile(File, "\0\0"s);
-    std::filesystem::create_symlink("/dev/full", File.string() + ".new");
     FSaveHandle handle = Open();
     handle.PushObject(Score(1));
-    EXPECT_THROW(handle.Save(), std::system_error);
+    {
+        const support::FullDisk full;
+        EXPECT_THROW(handle.Save(), std::system_error);
+    }
     EXPECT_EQ(ReadFile(File), "\0\0"s);
 }
 

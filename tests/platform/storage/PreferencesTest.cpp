@@ -1,15 +1,14 @@
-#include <csignal>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
+#include "support/FullDisk.h"
 #include "support/RuntimeTest.h"
 #include "support/TemporaryFolder.h"
 
@@ -19,24 +18,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
-
-// Makes every write fail partway through, even for root.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &m_limit);
-        const rlimit fewBytes{8, m_limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &fewBytes);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &m_limit);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_limit{};
-    void (*m_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 class PreferenceStore : public support::RuntimeTest {
 protected:
@@ -97,7 +78,7 @@ TEST_F(PreferenceStore, AFailedWriteLeavesTheOldFileAndIsMadeUpForByTheNext) {
     Preferences::SetInt("gold", 1);
     const std::string before = ReadFile(File());
     {
-        const FullDisk full;
+        const support::FullDisk full;
         Preferences::SetInt("gold", 2);
     }
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot write")));
