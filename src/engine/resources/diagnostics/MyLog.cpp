@@ -44,6 +44,19 @@ std::string _GetLogPath(int version) {
     return fmt::format("Log/{}", version);
 }
 
+// At most `kLongestText` bytes of the text, cut where a character begins.
+std::string Shortened(std::string text) {
+    if (text.size() <= MyLog::kLongestText) return text;
+    std::size_t end = MyLog::kLongestText;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    text.resize(end);
+    return text;
+}
+
+std::vector<LogInfo> Listed(const std::deque<LogInfo>& infos) {
+    return {infos.begin(), infos.end()};
+}
+
 std::string TimeText(const LocalTime& time) {
     return fmt::format("{:02}月{:02}日-{:02}:{:02}:{:02}", time.Month, time.Day, time.Hour, time.Minute,
                        time.Second);
@@ -77,7 +90,7 @@ void MyLog::KeepLog() {
         fmt::format("Log/{:02}{:02}{:02}{:02}{:02}", now.Month, now.Day, now.Hour, now.Minute, now.Second));
     file.version = 0;
     file.time = TimeText(now);
-    file.mAllLog = Instance()->AllLog();
+    file.mAllLog = Listed(Instance()->AllLog().mLogInfos);
     file.SaveFile();
 }
 
@@ -121,13 +134,27 @@ void MyLog::RegLog(int index, std::string keyName, Color color) {
     mLogBufs.at(index) = {std::move(keyName), tab, color, {}};
 }
 
+void MyLog::LogUnit::Keep(LogInfo info) {
+    info.logName = Shortened(std::move(info.logName));
+    info.logStack = Shortened(std::move(info.logStack));
+    mLogInfos.push_back(std::move(info));
+    if (mLogInfos.size() <= kKeptEntries) return;
+    mLogInfos.pop_front();
+    ++mDropped;
+}
+
+void MyLog::LogUnit::Clear() {
+    mLogInfos.clear();
+    mDropped = 0;
+}
+
 void MyLog::_OnDebugLogCallbackHandler(const LogMessage& message) {
-    const LogInfo info{message.Text, StackTraceOfLogMessage(), KindOf(message.Level)};
-    AllLog().push_back(info);
-    if (info.logType == LogInfo::kWarning) WarningLog().push_back(info);
+    const LogInfo info{Shortened(message.Text), Shortened(StackTraceOfLogMessage()), KindOf(message.Level)};
+    AllLog().Keep(info);
+    if (info.logType == LogInfo::kWarning) WarningLog().Keep(info);
     if (!info.IsError()) return;
 
-    ErrorLog().push_back(info);
+    ErrorLog().Keep(info);
     if (mLogType == MyLogType::LT_Hide) {
         mDetailInfo = info;
         mLogType = MyLogType::LT_Normal;
@@ -148,12 +175,12 @@ void MyLog::SaveError(const LogInfo& error) {
     }
     if (mLogFile.firstError.size() >= kSavedErrors) return;
     mLogFile.firstError.push_back(error);
-    mLogFile.mAllLog = AllLog();
+    mLogFile.mAllLog = Listed(AllLog().mLogInfos);
     mLogFile.SaveFile();
 }
 
 void MyLog::ClearLists() {
-    for (LogUnit& tab : mLogBufs) tab.mLogInfos.clear();
+    for (LogUnit& tab : mLogBufs) tab.Clear();
 }
 
 void MyLog::OnUpdate() {
@@ -230,8 +257,11 @@ void MyLog::LoadVersion(int number) {
     LogFile& file = mIsShowLogVersion.emplace();
     if (!file.ReadFile(_GetLogPath(number == 0 ? LogVersion::Stored() : number))) return;
     ClearLists();
-    AllLog() = file.mAllLog;
-    ErrorLog() = file.firstError;
+    for (LogInfo& info : file.mAllLog) AllLog().Keep(std::move(info));
+    for (LogInfo& info : file.firstError) ErrorLog().Keep(std::move(info));
+    // Only its version and time stay on show.
+    file.mAllLog.clear();
+    file.firstError.clear();
 }
 
 void MyLog::ListVersions() {
@@ -240,8 +270,8 @@ void MyLog::ListVersions() {
     for (int number = latest; number > 0; --number) {
         LogFile file;
         if (!file.ReadFile(_GetLogPath(number)) || file.firstError.empty()) continue;
-        ErrorLog().push_back({fmt::format("version:{}报错:{}", file.version, file.time),
-                              file.firstError.front().logStack, LogInfo::kError});
+        ErrorLog().Keep({fmt::format("version:{}报错:{}", file.version, file.time),
+                         file.firstError.front().logStack, LogInfo::kError});
     }
     LogFile& listing = mIsShowLogVersion.emplace();
     listing.time = "版本日志";

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +20,9 @@ namespace Kesmer {
 // The in-game log window. It captures the log, shows it beside the frame rate and the program's use of the
 // machine, and takes debug commands. A run with errors leaves a numbered log file, written at each of its
 // first ten; "log" in the command window lists those files and "log/<number>" loads one.
+//
+// Each list keeps only its newest `kKeptEntries` messages, each cut to `kLongestText` bytes of text and as
+// many of stack trace, and counts those it let go: a flood of errors cannot make the window hold more.
 class MyLog : public platform::Component {
 public:
     using LogInfo = Kesmer::LogInfo;
@@ -36,6 +41,9 @@ public:
     // Saves the whole log so far in a file named after the present time.
     static void KeepLog();
 
+    static constexpr std::size_t kKeptEntries = 1000;
+    static constexpr std::size_t kLongestText = 4096;
+
     // 0 is every message, 1 the warnings and 2 the errors.
     void ShowListLog(int index);
 
@@ -48,7 +56,13 @@ private:
         std::string keyName;
         platform::Rect mRect;
         platform::Color color;
-        std::vector<LogInfo> mLogInfos;
+        std::deque<LogInfo> mLogInfos;
+        // How many older messages the list has let go.
+        std::size_t mDropped = 0;
+
+        // Appends the message, and lets the oldest go past the bound.
+        void Keep(LogInfo info);
+        void Clear();
     };
 
     static constexpr int kAllTab = 0;
@@ -58,9 +72,9 @@ private:
 
     static platform::Color GetColor(int logType);
 
-    std::vector<LogInfo>& AllLog() { return mLogBufs[kAllTab].mLogInfos; }
-    std::vector<LogInfo>& WarningLog() { return mLogBufs[kWarningTab].mLogInfos; }
-    std::vector<LogInfo>& ErrorLog() { return mLogBufs[kErrorTab].mLogInfos; }
+    LogUnit& AllLog() { return mLogBufs[kAllTab]; }
+    LogUnit& WarningLog() { return mLogBufs[kWarningTab]; }
+    LogUnit& ErrorLog() { return mLogBufs[kErrorTab]; }
 
     void RegLog(int index, std::string keyName, platform::Color color);
     void _OnDebugLogCallbackHandler(const platform::LogMessage& message);
@@ -105,7 +119,7 @@ private:
     bool mIsScale = true;
     LogUnit* m_selected = nullptr;
     std::optional<LogInfo> mDetailInfo;
-    std::optional<std::vector<LogInfo>> mPauseLogInfo;
+    std::optional<std::deque<LogInfo>> mPauseLogInfo;
     float mhSbarValue = 0;
     float mhSbarSize = 0;
     float mScrollPosition = 0;

@@ -67,7 +67,7 @@ void MyLog::DoMyWindow(Gui& gui) {
     for (const LogUnit& tab : mLogBufs) {
         gui.Look.ContentColor = tab.color;
         gui.Label({left, mBtHight + 20, mBtWidget, mBtRealHight},
-                  fmt::format("({:02})", tab.mLogInfos.size()));
+                  fmt::format("({:02})", tab.mLogInfos.size() + tab.mDropped));
         left += Part(mBtWidget, 3);
     }
     gui.Look.ContentColor = {};
@@ -86,7 +86,8 @@ void MyLog::OnGUIEx(Gui& gui) {
     if (gui.Button({10, 3 * mBtHight + 10, mBtWidget, mBtRealHight}, "收起(↑↑)")) mIsScale = true;
     for (int index = 0; index < std::ssize(mLogBufs); ++index) {
         const LogUnit& tab = mLogBufs.at(index);
-        const std::string caption = fmt::format("{}({})", tab.keyName, tab.mLogInfos.size());
+        const std::string dropped = tab.mDropped ? fmt::format(" 已略去{}条", tab.mDropped) : "";
+        const std::string caption = fmt::format("{}({}{})", tab.keyName, tab.mLogInfos.size(), dropped);
         if (ColoredButton(gui, tab.mRect, caption, tab.color)) ShowListLog(index);
     }
 
@@ -112,7 +113,7 @@ void MyLog::ShowDetail(Gui& gui) {
 }
 
 void MyLog::ShowList(Gui& gui) {
-    const std::vector<LogInfo>& rows = mPauseLogInfo ? *mPauseLogInfo : m_selected->mLogInfos;
+    const std::deque<LogInfo>& rows = mPauseLogInfo ? *mPauseLogInfo : m_selected->mLogInfos;
     const int count = static_cast<int>(rows.size());
     const int first = FirstRowShown(count);
     for (int row = 0; row < std::min(count, kRowsShown); ++row) {
@@ -130,7 +131,7 @@ void MyLog::ShowList(Gui& gui) {
     }
     button.x += button.width + 20;
     if (ColoredButton(gui, button, "清空日志", kRed)) {
-        m_selected->mLogInfos.clear();
+        m_selected->Clear();
         mPauseLogInfo.reset();
     }
 }

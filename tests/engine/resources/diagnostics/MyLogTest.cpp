@@ -126,6 +126,25 @@ TEST_F(LogWindow, TheListScrollsPausesAndClears) {
     EXPECT_THAT(Texts("row"), IsEmpty());
 }
 
+TEST_F(LogWindow, EachListKeepsItsNewestMessagesAndCountsThoseItLetGo) {
+    OpenExpanded();
+    const std::size_t flood = MyLog::kKeptEntries + 5;
+    for (std::size_t i = 0; i < flood; ++i) Log::Error(fmt::format("error {}", i));
+    Log::Warning(std::string(3 * MyLog::kLongestText, 'w'));
+    EXPECT_THAT(Texts(),
+                IsSupersetOf({"所有日志(1000 已略去6条)", "警告日志(1)", "错误日志(1000 已略去5条)"}));
+
+    Tap("错误日志");
+    EXPECT_EQ(Texts("error").front(), "error 5");
+    support::DragBetween(OnScreen({380, 100}), OnScreen({380, 900}));
+    EXPECT_EQ(Texts("error").back(), fmt::format("error {}", flood - 1));
+    Tap("警告日志");
+    EXPECT_THAT(Texts("www"), ElementsAre(std::string(MyLog::kLongestText, 'w')));
+
+    Tap("清空日志");
+    EXPECT_THAT(Texts(), Contains("警告日志(0)"));
+}
+
 TEST_F(LogWindow, AnErrorOpensAHiddenWindowOnItsStackTrace) {
     MyLog::SetLog(Mode::LT_Hide);
     Log::Warning("careful");
