@@ -165,10 +165,12 @@ void BaseConverter::_SerializeDic(const Place& place, const void* dic, Serialize
 void BaseConverter::CheckKeysStayApart(const Place& place, const void* dic, const SerializeTool& tool) {
     const FFieldInfo& key = *place.Node.GenericType1;
     const TypeInfo& type = *place.Node.ClassType;
-    // Texts and whole numbers are stored whole. Any other key may leave out what tells it from another (a
-    // float its last digits in a text, a record a member that is not stored), and two keys that are stored
-    // alike read back as one key twice, which no dictionary takes: so compare what they store.
-    if ((key.FunAction && key.FType != F_Float) || type.Count(dic) < 2) return;
+    // Whole numbers are stored whole, and so are texts where the format keeps them. Any other key may leave
+    // out what tells it from another (a float its last digits in a text, a record a member that is not
+    // stored, a text its spaces), and two keys that are stored alike read back as one key twice, which no
+    // dictionary takes: so compare what they store.
+    const bool isWhole = key.FType == F_String ? tool.KeepsTexts() : key.FType != F_Float;
+    if ((key.FunAction && isWhole) || type.Count(dic) < 2) return;
     std::unordered_set<std::string> stored;
     Walk walk;
     type.ForEach(dic, [&](const void* value, const void*) {

@@ -27,6 +27,8 @@ public:
     // What `write` stores when it writes into a fresh tool of this kind, so that values that are stored
     // alike can be told.
     virtual std::string StoredForm(const std::function<void(SerializeTool&)>& write) const = 0;
+    // Whether every text comes back as it was written, so that texts need no comparing.
+    virtual bool KeepsTexts() const { return true; }
     // The element count of a list or array; twice the entry count of a dictionary.
     virtual void PushArrayHead(int len) = 0;
     virtual void PushBool(std::string_view name, bool value) = 0;

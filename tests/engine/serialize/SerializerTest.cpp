@@ -475,6 +475,28 @@ TEST_F(TextFormat, TheWriterRefusesTextValuesWithBracesDeeperThanItsReaderTakes)
     }
 }
 
+TEST_F(TextFormat, TheWriterRefusesWhatItsReadersWouldRefuseOrReadOtherwise) {
+    // Keys that differ only in their spaces, which the readers of a runtime type drop.
+    using ByText = std::map<std::string, int>;
+    const ByText spaced{{"a b", 1}, {"ab", 2}};
+    EXPECT_THAT([&] { StringSerialize::Serialize(spaced); },
+                ThrowsMessage<SerializeError>(HasSubstr("would read back as one")));
+    EXPECT_THROW(StringSerialize::Serialize(std::map<Box<std::string>, int>{{{" a"}, 1}, {{"a"}, 2}}),
+                 SerializeError);
+    EXPECT_EQ(Copied(spaced), spaced);
+    const ByText apart{{"a b", 1}, {"a c", 2}};
+    const auto read = StringSerialize::Deserialize(StringSerialize::Serialize(apart), TypeOf<ByText>());
+    EXPECT_EQ(*std::static_pointer_cast<ByText>(read), (ByText{{"ab", 1}, {"ac", 2}}));
+
+    // Texts whose braces do not pair would end the root early or swallow what follows.
+    for (const std::string text : {"}", "a{", "}{", "{a}}{"}) {
+        EXPECT_THAT([&] { StringSerialize::Serialize(Box<std::string>{text}); },
+                    ThrowsMessage<SerializeError>(HasSubstr("braces do not pair")))
+            << text;
+    }
+    EXPECT_EQ(Read<Box<std::string>>(StringSerialize::Serialize(Box<std::string>{"{a}{}"})).value, "{a}{}");
+}
+
 TEST_F(TextFormat, BrokenStructureFails) {
     const std::string texts[] = {"{}}{", "}}", "{map={1,a,1,b}}", std::string(100'000, '{')};
     for (const std::string& text : texts)

@@ -26,6 +26,16 @@ std::size_t WithoutSpaces(std::string_view text) {
     return text.size() - static_cast<std::size_t>(std::ranges::count(text, ' '));
 }
 
+// Whether each '}' closes a '{' of the text, and each '{' is closed.
+bool HasPairedBraces(std::string_view text) {
+    std::size_t open = 0;
+    for (const char c : text) {
+        if (c == '{') ++open;
+        if (c == '}' && open-- == 0) return false;
+    }
+    return open == 0;
+}
+
 }  // namespace
 
 void StringPack::EndSerialize() {
@@ -46,6 +56,7 @@ std::string StringPack::StoredForm(const std::function<void(SerializeTool&)>& wr
     pack.StartSerialize();
     write(pack);
     pack.EndSerialize();
+    std::erase(pack.mValue, ' ');
     return pack.mValue;
 }
 
@@ -89,6 +100,9 @@ void StringPack::removeEnd() {
 }
 
 void StringPack::SetStringFormat(std::string_view name, std::string_view value) {
+    if (!HasPairedBraces(value))
+        throw SerializeError("A text whose braces do not pair would not read back: " +
+                             std::string(value.substr(0, 40)));
     AppendName(name);
     mBuildBuff.append("{").append(value).append("},");
 }

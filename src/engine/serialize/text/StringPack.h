@@ -15,7 +15,7 @@ namespace Kesmer {
 
 // The text back end. Members are written as name=value and found by name, elements by position; texts,
 // collections and records stand in braces. Nothing is quoted or escaped, so a text value reads back only
-// if its own braces are balanced.
+// if its own braces pair, and the writer refuses one whose braces do not.
 class StringPack : public SerializeTool {
 public:
     // For writing.
@@ -31,7 +31,9 @@ public:
     // Spaces do not count, since some readers drop them.
     std::size_t WrittenSize() const override { return mWrittenSize; }
     std::size_t ReadableSize() const override;
+    // What the readers that drop spaces see.
     std::string StoredForm(const std::function<void(SerializeTool&)>& write) const override;
+    bool KeepsTexts() const override { return false; }
     void PushArrayHead(int) override {}
     void PushBool(std::string_view name, bool value) override;
     void PushByte(std::string_view name, std::uint8_t value) override;
