@@ -31,15 +31,20 @@ bool HoldsHandles(const TypeInfo& type) {
     return type.Element && HoldsHandles(type.Element());
 }
 
-// What a value of the place costs when it is made outside its owner.
-std::size_t CostOfMade(const FFieldInfo& node) {
-    return node.ClassType->Size + kStepCost;
+// What a value of the place takes where a list, an array or the walk itself holds it.
+std::size_t SizeOf(const FFieldInfo& node) {
+    return node.ClassType->Size;
 }
 
 // What a walk that reads `size` bytes may build.
 std::size_t Allowance(std::size_t size) {
     return size > (SIZE_MAX - kBuildAllowance) / kBuildPerByte ? SIZE_MAX
                                                                : kBuildAllowance + kBuildPerByte * size;
+}
+
+// The count of keys and values of a dictionary, of which the last key may come without its value.
+std::size_t EntriesOf(int count) {
+    return static_cast<std::size_t>(count / 2 + count % 2);
 }
 
 // The member of `record` that `child` stands for, if it is a record field that can be read in place.
@@ -69,19 +74,18 @@ void BaseConverter::Walk::Charge(std::size_t count, std::size_t each) {
 }
 
 void BaseConverter::Place::ChargeElements(int count) const {
-    if (count > 0) Whole.Charge(static_cast<std::size_t>(count), CostOfMade(*Node.GenericType1));
+    if (count > 0) Whole.Charge(static_cast<std::size_t>(count), SizeOf(*Node.GenericType1));
 }
 
 void BaseConverter::Place::ChargeEntries(int count) const {
-    // The count is that of keys and values, and a last key may come without its value.
     if (count > 0)
-        Whole.Charge(static_cast<std::size_t>(count / 2 + count % 2),
-                     CostOfMade(*Node.GenericType1) + CostOfMade(*Node.GenericType2));
+        Whole.Charge(EntriesOf(count), SizeOf(*Node.GenericType1) + SizeOf(*Node.GenericType2) + kEntryCost);
 }
 
 void BaseConverter::Place::ChargeRecord(bool isMade) const {
     const FFieldInfo& description = *Node.GenericType1;
-    if (isMade && Node.ClassType->Kind == TypeKind::Pointer) Whole.Charge(1, CostOfMade(description));
+    if (isMade && Node.ClassType->Kind == TypeKind::Pointer)
+        Whole.Charge(1, SizeOf(description) + kAllocationCost);
     Whole.Charge(description.Childs.size(), kStepCost);
 }
 
@@ -91,7 +95,7 @@ void BaseConverter::Serialize(const TypeInfo& type, const void* ob, SerializeToo
     FFieldInfo root;
     _AnalyzeType(type, root);
     Walk walk;
-    walk.Charge(1, CostOfMade(root));
+    walk.Charge(1, SizeOf(root));
     _Serialize({{}, root, walk}, ob, tool);
     tool.EndSerialize();
     // The reader weighs what it builds against the data as it goes; the writer knows the data at the end.
@@ -189,7 +193,7 @@ std::shared_ptr<void> BaseConverter::Deserialize(SerializeTool& tool, const Type
     _AnalyzeType(type, root);
     Walk walk{.Budget = Allowance(tool.ReadableSize())};
     // Charged as if it were made, as the writer does, so that what it writes of the object reads back.
-    walk.Charge(1, CostOfMade(root));
+    walk.Charge(1, SizeOf(root));
     std::shared_ptr<void> result = _Deserialize({{}, root, walk}, tool, obj);
     tool.EndDeserialize();
     return result;
@@ -209,7 +213,12 @@ std::vector<std::shared_ptr<void>> BaseConverter::DeserializeList(SerializeTool&
     Walk walk{.Budget = Allowance(tool.ReadableSize())};
     const Place place{{}, root, walk};
     const int count = inner.PopArrayHead();
-    place.ChargeElements(count);
+    // Each element stands in a block of its own.
+    if (count > 0) {
+        walk.Charge(static_cast<std::size_t>(count),
+                    SizeOf(*root.GenericType1) + kAllocationCost + sizeof(std::shared_ptr<void>));
+        elements.reserve(static_cast<std::size_t>(count));
+    }
     for (int i = 0; i < count; ++i) elements.push_back(DeserializeItem(place, *root.GenericType1, i, inner));
     tool.PopComplexEnd({}, root, inner);
     tool.EndDeserialize();
@@ -282,6 +291,8 @@ std::shared_ptr<void> BaseConverter::_DeserializeArray(const Place& place, Seria
     place.ChargeElements(count);
     std::shared_ptr<void> list = NewValue(*node.ClassType);
     if (tool.PopArray(place.Name, node, list.get(), isArray)) return list;
+    // Paid for already, and a list that grows would hold up to three times as much while it moves.
+    if (count > 0 && node.ClassType->Reserve) node.ClassType->Reserve(list.get(), count);
 
     for (int i = 0; i < count; ++i) {
         node.ClassType->Add(list.get(), nullptr, DeserializeItem(place, *node.GenericType1, i, tool).get());
@@ -295,6 +306,7 @@ std::shared_ptr<void> BaseConverter::_DeserializeDic(const Place& place, Seriali
     const int count = tool.PopArrayHead();
     place.ChargeEntries(count);
     std::shared_ptr<void> dic = NewValue(*node.ClassType);
+    if (count > 0 && node.ClassType->Reserve) node.ClassType->Reserve(dic.get(), EntriesOf(count));
     for (int i = 0; i < count; i += 2) {
         const std::shared_ptr<void> key = DeserializeItem(place, *node.GenericType1, i, tool);
         const std::shared_ptr<void> value = DeserializeItem(place, *node.GenericType2, i + 1, tool);

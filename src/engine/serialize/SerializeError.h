@@ -27,12 +27,17 @@ inline constexpr int kDeepestBraces = kDeepestNesting + 2;
 // still be large, so without a bound a few bytes could make a reader build any amount. A reader refuses
 // data before it builds more, and a writer refuses what its reader would refuse.
 //
-// Each value that the walk makes outside its owner (the root, an element, a key or value of a
-// dictionary, the record behind a pointer) costs its bytes and `kStepCost`; each member of a record that
-// it walks costs `kStepCost`, which bounds the steps of the walk too. The characters of texts are not
-// counted: they come from the data.
+// A value is charged what it takes where it is made: an element of a list or array, and the root, their
+// bytes; an entry of a dictionary the bytes of its key and value and `kEntryCost`; a record behind a
+// pointer its bytes and `kAllocationCost`. Each member of a record that the walk goes through costs
+// `kStepCost`, which bounds the steps of a walk through members that take no room. The characters of
+// texts are not counted: they come from the data. So a value that stores a byte costs about that byte,
+// and only values that hold far more than they store come near the bound: a record of one stored int
+// beside unstored numbers, an element that stores nothing, a pointer to a record of one byte.
 inline constexpr std::size_t kBuildAllowance = std::size_t{2} << 20;
 inline constexpr std::size_t kBuildPerByte = 32;
-inline constexpr std::size_t kStepCost = 16;
+inline constexpr std::size_t kEntryCost = 48;
+inline constexpr std::size_t kAllocationCost = 32;
+inline constexpr std::size_t kStepCost = 1;
 
 }  // namespace Kesmer

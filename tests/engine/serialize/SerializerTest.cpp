@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <map>
 #include <thread>
@@ -497,6 +498,41 @@ TEST_F(TextFormat, TheWriterRefusesWhatItsReadersWouldRefuseOrReadOtherwise) {
     EXPECT_EQ(Read<Box<std::string>>(StringSerialize::Serialize(Box<std::string>{"{a}{}"})).value, "{a}{}");
 }
 
+TEST_F(TextFormat, AReadHoldsAtMostTwiceWhatItMayBuildParseIncluded) {
+    const auto repeat = [](std::string_view item, std::size_t count) {
+        std::string text = "{";
+        for (std::size_t i = 0; i < count; ++i) text += item;
+        return text + "}";
+    };
+    const auto commas = [](std::size_t count, std::string_view last = "") {
+        return "{" + std::string(count, ',') + std::string(last) + "}";
+    };
+    const struct {
+        const char* Shape;
+        std::string Text;
+        std::size_t (*Read)(const std::string&);
+    } reads[] = {
+        {"numbers", repeat("0,", 2 << 20),
+         [](const std::string& text) { return Read<std::vector<int>>(text).size(); }},
+        {"commas", commas(4 << 20),
+         [](const std::string& text) { return Read<std::vector<Empty>>(text).size(); }},
+        {"commas as texts, each of which costs what its comma allows", commas(4 << 20),
+         [](const std::string& text) { return Read<std::vector<std::string>>(text).size(); }},
+        {"commas before a name", commas(1 << 20, "a=1"),
+         [](const std::string& text) { return Read<std::vector<int>>(text).size(); }},
+        {"empty records", repeat("{},", 1 << 20),
+         [](const std::string& text) { return Read<std::vector<Leaf>>(text).size(); }},
+        {"a name repeated", repeat("v=1,", 1 << 20),
+         [](const std::string& text) { return std::size_t(Read<Leaf>(text).v); }},
+    };
+    for (const auto& [shape, text, read] : reads) {
+        const std::size_t bound = 2 * kBuildPerByte * text.size() + kBuildAllowance;
+        HeldMemory held(2 * bound);
+        EXPECT_GT(read(text), 0u) << shape;
+        EXPECT_LE(held.Peak(), bound) << shape;
+    }
+}
+
 TEST_F(TextFormat, BrokenStructureFails) {
     const std::string texts[] = {"{}}{", "}}", "{map={1,a,1,b}}", std::string(100'000, '{')};
     for (const std::string& text : texts)
@@ -612,7 +648,7 @@ std::size_t Allowance(std::size_t size) {
 // has one comma for each.
 template <class E>
 void ExpectAWalkToTakeWhatFitsItsBudget(std::size_t each, bool inText) {
-    constexpr std::size_t list = sizeof(std::vector<E>) + kStepCost;
+    constexpr std::size_t list = sizeof(std::vector<E>);
     const std::size_t most = (Allowance(4) - list) / each;
     EXPECT_EQ(Copied(std::vector<E>(most)).size(), most);
     EXPECT_EQ(Read<std::vector<E>>(CountOf(most)).size(), most);
@@ -642,25 +678,25 @@ void ExpectAWalkToTakeWhatFitsItsBudget(std::size_t each, bool inText) {
 }
 
 TEST_F(BinaryFormat, ElementsThatStoreNothingAreBoundedByWhatTheyCost) {
-    // An element costs its bytes and a step, each of its members a step, and a record behind a pointer
-    // its bytes and a step. Small ones fit in far more text than the test should parse.
+    // An element costs its bytes, each of its members a step, and a record behind a pointer its bytes and
+    // its block. Small ones fit in far more text than the test should parse.
     {
         SCOPED_TRACE("numbers");
-        ExpectAWalkToTakeWhatFitsItsBudget<double>(sizeof(double) + kStepCost, false);
+        ExpectAWalkToTakeWhatFitsItsBudget<double>(sizeof(double), false);
     }
     {
         SCOPED_TRACE("records of numbers");
-        ExpectAWalkToTakeWhatFitsItsBudget<Box<double>>(sizeof(Box<double>) + 2 * kStepCost, false);
+        ExpectAWalkToTakeWhatFitsItsBudget<Box<double>>(sizeof(Box<double>) + kStepCost, false);
     }
     {
         SCOPED_TRACE("large records");
-        ExpectAWalkToTakeWhatFitsItsBudget<Blank>(sizeof(Blank) + 2 * kStepCost, true);
+        ExpectAWalkToTakeWhatFitsItsBudget<Blank>(sizeof(Blank) + kStepCost, true);
     }
     {
         SCOPED_TRACE("absent records");
         using Absent = std::shared_ptr<Blank>;
-        ExpectAWalkToTakeWhatFitsItsBudget<Box<Absent>>(sizeof(Box<Absent>) + sizeof(Blank) + 4 * kStepCost,
-                                                        true);
+        ExpectAWalkToTakeWhatFitsItsBudget<Box<Absent>>(
+            sizeof(Box<Absent>) + kStepCost + sizeof(Blank) + kAllocationCost + kStepCost, true);
     }
 }
 
@@ -746,7 +782,7 @@ TEST_F(TypeWalk, NoDataMakesAReaderBuildMoreThanItsSizeAllows) {
     // Records that a text leaves out are entered as empty ones, which last only while the walk is inside:
     // here 64 for each element, each far larger than the step it is charged.
     using Thin = Layers<32, Empty>;
-    const std::size_t count = kBuildAllowance / (sizeof(Thin) + kStepCost + 64 * kStepCost);
+    const std::size_t count = kBuildAllowance / (sizeof(Thin) + 64 * kStepCost);
     const std::string empties = "{" + std::string(count, ',') + "}";
     std::size_t parse = 0;
     {
@@ -785,6 +821,80 @@ TEST_F(TypeWalk, AWriterRefusesWhatItsReaderWouldBuildTooMuchFor) {
                   false);
     expectToWrite(dictionary(Box<Doubles>(), kTooMany), dictionary(Box<Doubles>(), kFew), true);
     expectToWrite(std::vector<Heavy>(kTooMany), std::vector<Heavy>(kFew), true);
+}
+
+// A value, and beside it as many pointers to large records that store an int as take half of what the
+// value's data allows a read to build. They all point to one record, so that only a reader would build them.
+template <class T>
+struct Halved {
+    T value;
+    std::vector<std::shared_ptr<Heavy>> heavies;
+
+    static void Describe(TypeBuilder<Halved>& type) {
+        type.Field("value", &Halved::value).Field("heavies", &Halved::heavies);
+    }
+};
+
+// Whether a value, written in either format, takes at most half of the budget of its data to read back,
+// and copies through both formats.
+template <class T>
+bool IsWrittenInHalfItsBudget(const T& binary, const T& text) {
+    const BytesPack bytes = BytesSerialize::Serialize(binary);
+    const std::string written = StringSerialize::Serialize(text);
+    EXPECT_TRUE(std::ranges::equal(BytesSerialize::Serialize(Copied(binary)).Data(), bytes.Data()));
+    EXPECT_TRUE(StringSerialize::Serialize(Read<T>(written)) == written);
+
+    constexpr std::size_t kEachHeavy = sizeof(std::shared_ptr<Heavy>) + sizeof(Heavy) + kAllocationCost + 2;
+    const auto heavy = std::make_shared<Heavy>();
+    const auto halved = [&](const T& value, std::size_t size) {
+        return Halved<T>{value, std::vector(kBuildPerByte / 2 * size / kEachHeavy + 1, heavy)};
+    };
+    try {
+        BytesSerialize::Serialize(halved(binary, bytes.GetStreamLen()));
+        StringSerialize::Serialize(halved(text, written.size()));
+        return true;
+    } catch (const SerializeError&) {
+        return false;
+    }
+}
+
+template <class T, class Make>
+bool IsWrittenInHalfItsBudget(Make make, std::size_t inBinary, std::size_t inText) {
+    return IsWrittenInHalfItsBudget<T>(make(inBinary), make(inText));
+}
+
+TEST_F(TypeWalk, DataThatStoresWhatItHoldsIsReadWellWithinItsBudget) {
+    // The shapes that cost the most for each byte they store, at a few megabytes in each format. A
+    // record of a bool takes 1 byte and a step for 1 byte; an empty text 32 bytes for 4 bytes or "{},";
+    // an entry of an int and an empty text 84 for 8 bytes or "12345,{},"; a pointer to a record of an
+    // int 53 for 4 bytes, or 10 characters.
+    const auto repeated = [](auto value) {
+        return [value](std::size_t count) { return std::vector(count, value); };
+    };
+    EXPECT_TRUE(
+        IsWrittenInHalfItsBudget<std::vector<Box<bool>>>(repeated(Box<bool>{true}), 3 << 20, 1 << 18));
+    EXPECT_TRUE(
+        IsWrittenInHalfItsBudget<std::vector<std::uint8_t>>(repeated(std::uint8_t{7}), 4 << 20, 2 << 20));
+    EXPECT_TRUE(
+        IsWrittenInHalfItsBudget<std::vector<std::string>>(repeated(std::string()), 1 << 20, 1 << 20));
+    using Lists = std::vector<std::vector<int>>;
+    EXPECT_TRUE(IsWrittenInHalfItsBudget<Lists>(repeated(std::vector<int>()), 1 << 20, 1 << 20));
+    using Texts = std::map<int, std::string>;
+    const auto texts = [](std::size_t count) {
+        Texts dic;
+        for (std::size_t i = 0; i < count; ++i) dic.emplace(static_cast<int>(i), "");
+        return dic;
+    };
+    EXPECT_TRUE(IsWrittenInHalfItsBudget<Texts>(texts, 1 << 19, 1 << 19));
+    using Pointers = std::vector<std::shared_ptr<Box<int>>>;
+    EXPECT_TRUE(
+        IsWrittenInHalfItsBudget<Pointers>(repeated(std::make_shared<Box<int>>(5)), 1 << 20, 1 << 18));
+
+    // A pointer to a record of one byte takes 50 bytes: 100,000 of them are written, but not in half
+    // the budget.
+    using Bytes = std::vector<std::shared_ptr<Box<std::uint8_t>>>;
+    EXPECT_FALSE(
+        IsWrittenInHalfItsBudget<Bytes>(repeated(std::make_shared<Box<std::uint8_t>>(5)), 100'000, 1));
 }
 
 TEST_F(BinaryFormat, AFewBytesCannotMakeTheReaderBuildMuch) {

@@ -103,6 +103,8 @@ struct TypeInfo {
     void (*ForEach)(const void* collection, const Visitor& visit) = nullptr;
     // Moves the element in at the end; false when the key is there already.
     bool (*Add)(void* collection, void* key, void* element) = nullptr;
+    // Makes room for that many elements or entries, where the collection keeps room; null where it does not.
+    void (*Reserve)(void* collection, std::size_t count) = nullptr;
 
     // Pointer: the record or null, and a store of an instance that `Element().Create` made.
     void* (*Pointee)(const void* pointer) = nullptr;

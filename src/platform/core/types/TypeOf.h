@@ -168,6 +168,10 @@ template <class C>
 void DescribeCollection(TypeInfo& type) {
     type.Count = [](const void* collection) { return static_cast<const C*>(collection)->size(); };
     type.Clear = [](void* collection) { static_cast<C*>(collection)->clear(); };
+    if constexpr (requires(C& c) { c.reserve(std::size_t{}); })
+        type.Reserve = [](void* collection, std::size_t count) {
+            static_cast<C*>(collection)->reserve(count);
+        };
 }
 
 template <class L>
