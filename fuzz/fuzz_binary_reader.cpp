@@ -4,11 +4,12 @@
 #include <cstdlib>
 
 #include "QuietRuntime.h"
+#include "TextRoundTrip.h"
 #include "engine/serialize/BytesSerialize.h"
 #include "engine/serialize/EveryKind.h"
 
 // Any bytes either read or are a `SerializeError`, and what was read of the whole of them survives being
-// stored again.
+// stored again. Whatever was read is written as a text that reads back, or refused.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace Kesmer;
     static const QuietRuntime runtime;
@@ -20,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const SerializeError&) {
         return 0;
     }
+    ExpectTheTextToReadBack(record);
     // What was read of data with more after it may have counted on those bytes to be built at all.
     BytesPack first;
     try {

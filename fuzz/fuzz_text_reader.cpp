@@ -3,16 +3,19 @@
 #include <string_view>
 
 #include "QuietRuntime.h"
-#include "engine/serialize/EveryKind.h"
-#include "engine/serialize/StringSerialize.h"
+#include "TextRoundTrip.h"
 
-// Any text either reads or is a `SerializeError`.
+// Any text either reads or is a `SerializeError`, and what it reads is written as a text that reads back,
+// or refused.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const QuietRuntime runtime;
+    samples::PartlyStored record;
     try {
         const std::string_view text(reinterpret_cast<const char*>(data), size);
-        Kesmer::StringSerialize::Serialize(Kesmer::StringSerialize::Deserialize<samples::PartlyStored>(text));
+        record = Kesmer::StringSerialize::Deserialize<samples::PartlyStored>(text);
     } catch (const Kesmer::SerializeError&) {
+        return 0;
     }
+    ExpectTheTextToReadBack(record);
     return 0;
 }
