@@ -181,9 +181,12 @@ void BaseConverter::CheckKeysStayApart(const Place& place, const void* dic, cons
         std::string form = tool.StoredForm([&](SerializeTool& apart) {
             _Serialize({{}, key, walk, place.Depth + 1}, value, apart);
         });
-        if (!stored.insert(std::move(form)).second)
+        if (stored.insert(std::move(form)).second) return;
+        if (key.FType == F_String)
             throw SerializeError(type.Name +
-                                 " has two keys that are stored alike, and would read back as one");
+                                 " has two keys that differ only in spaces, which a text reader " +
+                                 "drops, and would read back as one");
+        throw SerializeError(type.Name + " has two keys that are stored alike, and would read back as one");
     });
 }
 

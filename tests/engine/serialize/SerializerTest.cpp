@@ -481,7 +481,7 @@ TEST_F(TextFormat, TheWriterRefusesWhatItsReadersWouldRefuseOrReadOtherwise) {
     using ByText = std::map<std::string, int>;
     const ByText spaced{{"a b", 1}, {"ab", 2}};
     EXPECT_THAT([&] { StringSerialize::Serialize(spaced); },
-                ThrowsMessage<SerializeError>(HasSubstr("would read back as one")));
+                ThrowsMessage<SerializeError>(HasSubstr("differ only in spaces")));
     EXPECT_THROW(StringSerialize::Serialize(std::map<Box<std::string>, int>{{{" a"}, 1}, {{"a"}, 2}}),
                  SerializeError);
     EXPECT_EQ(Copied(spaced), spaced);
