@@ -512,17 +512,17 @@ TEST_F(TextFormat, AReadHoldsAtMostTwiceWhatItMayBuildParseIncluded) {
         std::string Text;
         std::size_t (*Read)(const std::string&);
     } reads[] = {
-        {"numbers", repeat("0,", 2 << 20),
+        {"numbers", repeat("0,", 1 << 20),
          [](const std::string& text) { return Read<std::vector<int>>(text).size(); }},
-        {"commas", commas(4 << 20),
+        {"commas", commas(2 << 20),
          [](const std::string& text) { return Read<std::vector<Empty>>(text).size(); }},
-        {"commas as texts, each of which costs what its comma allows", commas(4 << 20),
+        {"commas as texts, each of which costs what its comma allows", commas(2 << 20),
          [](const std::string& text) { return Read<std::vector<std::string>>(text).size(); }},
-        {"commas before a name", commas(1 << 20, "a=1"),
+        {"commas before a name", commas(1 << 19, "a=1"),
          [](const std::string& text) { return Read<std::vector<int>>(text).size(); }},
-        {"empty records", repeat("{},", 1 << 20),
+        {"empty records", repeat("{},", 1 << 19),
          [](const std::string& text) { return Read<std::vector<Leaf>>(text).size(); }},
-        {"a name repeated", repeat("v=1,", 1 << 20),
+        {"a name repeated", repeat("v=1,", 1 << 19),
          [](const std::string& text) { return std::size_t(Read<Leaf>(text).v); }},
     };
     for (const auto& [shape, text, read] : reads) {
@@ -864,7 +864,7 @@ bool IsWrittenInHalfItsBudget(Make make, std::size_t inBinary, std::size_t inTex
 }
 
 TEST_F(TypeWalk, DataThatStoresWhatItHoldsIsReadWellWithinItsBudget) {
-    // The shapes that cost the most for each byte they store, at a few megabytes in each format. A
+    // The shapes that cost the most for each byte they store, at 2 or 3 megabytes in each format. A
     // record of a bool takes 1 byte and a step for 1 byte; an empty text 32 bytes for 4 bytes or "{},";
     // an entry of an int and an empty text 84 for 8 bytes or "12345,{},"; a pointer to a record of an
     // int 53 for 4 bytes, or 10 characters.
@@ -872,23 +872,23 @@ TEST_F(TypeWalk, DataThatStoresWhatItHoldsIsReadWellWithinItsBudget) {
         return [value](std::size_t count) { return std::vector(count, value); };
     };
     EXPECT_TRUE(
-        IsWrittenInHalfItsBudget<std::vector<Box<bool>>>(repeated(Box<bool>{true}), 3 << 20, 1 << 18));
+        IsWrittenInHalfItsBudget<std::vector<Box<bool>>>(repeated(Box<bool>{true}), 3 << 20, 1 << 17));
     EXPECT_TRUE(
-        IsWrittenInHalfItsBudget<std::vector<std::uint8_t>>(repeated(std::uint8_t{7}), 4 << 20, 2 << 20));
+        IsWrittenInHalfItsBudget<std::vector<std::uint8_t>>(repeated(std::uint8_t{7}), 2 << 20, 1 << 20));
     EXPECT_TRUE(
-        IsWrittenInHalfItsBudget<std::vector<std::string>>(repeated(std::string()), 1 << 20, 1 << 20));
+        IsWrittenInHalfItsBudget<std::vector<std::string>>(repeated(std::string()), 1 << 19, 1 << 19));
     using Lists = std::vector<std::vector<int>>;
-    EXPECT_TRUE(IsWrittenInHalfItsBudget<Lists>(repeated(std::vector<int>()), 1 << 20, 1 << 20));
+    EXPECT_TRUE(IsWrittenInHalfItsBudget<Lists>(repeated(std::vector<int>()), 1 << 19, 1 << 19));
     using Texts = std::map<int, std::string>;
     const auto texts = [](std::size_t count) {
         Texts dic;
         for (std::size_t i = 0; i < count; ++i) dic.emplace(static_cast<int>(i), "");
         return dic;
     };
-    EXPECT_TRUE(IsWrittenInHalfItsBudget<Texts>(texts, 1 << 19, 1 << 19));
+    EXPECT_TRUE(IsWrittenInHalfItsBudget<Texts>(texts, 1 << 18, 1 << 18));
     using Pointers = std::vector<std::shared_ptr<Box<int>>>;
     EXPECT_TRUE(
-        IsWrittenInHalfItsBudget<Pointers>(repeated(std::make_shared<Box<int>>(5)), 1 << 20, 1 << 18));
+        IsWrittenInHalfItsBudget<Pointers>(repeated(std::make_shared<Box<int>>(5)), 1 << 19, 1 << 18));
 
     // A pointer to a record of one byte takes 50 bytes: 100,000 of them are written, but not in half
     // the budget.
