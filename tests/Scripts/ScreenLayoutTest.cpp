@@ -201,13 +201,17 @@ TEST_P(ScreenLayout, TheFieldGlidesBetweenScreensAndIsFramedAtOnceOtherwise) {
     const auto eye = [] { return GameTest::Battle().Camera3D->Object().Position(); };
     const Vec3 inMenu = eye();
     Tap("F_StartBtn");
+    // The frame that builds the battle's screen is a long one, and the next is stepped with its length, as
+    // the window's loop steps it.
+    Step(1, 0.15);
     std::vector<Vec3> path{eye()};
     for (int frame = 0; frame < 60; ++frame) {
         Step();
         path.push_back(eye());
     }
     const float way = glm::distance(inMenu, path.back());
-    EXPECT_LE(glm::distance(inMenu, path.front()), way / 2) << "the glide sets out from the menu's framing";
+    EXPECT_LE(glm::distance(inMenu, path.front()), way * 0.01f)
+        << "the first picture of the battle shows the menu's framing";
     for (std::size_t frame = 1; frame < path.size(); ++frame) {
         EXPECT_LE(glm::distance(path[frame - 1], path[frame]), way * 0.15f) << "frame " << frame;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -165,7 +166,8 @@ public:
                                      const platform::Camera& uiCamera) const;
     // Carries the 3D camera there. A new level or a resized screen is framed at once, as soon as the towers
     // stand; otherwise the camera glides, so that going from one screen to another that leaves the field a
-    // different area (the menu's and the battle's) does not make the field jump.
+    // different area (the menu's and the battle's) does not make the field jump. The glide sets out two
+    // frames after the first that asks for a new area, once the new screen has been shown.
     void FrameTowersWithin(const platform::Rect& area);
 
     // A unit kind's footprint in cells.
@@ -285,6 +287,9 @@ public:
     platform::Vec3 CameraHome{0};
     // The screen size the 3D camera was last framed for; none on a new level.
     platform::Vec2 FramedScreenSize{0};
+    // The screen area that the towers were last framed within, and the frame that first asked for it.
+    platform::Rect FramedArea;
+    std::int64_t AreaFramedSince = -1;
     platform::Ref<platform::Camera> Camera2D;
     platform::Ref<platform::Canvas> Canvas;
     Object Map;

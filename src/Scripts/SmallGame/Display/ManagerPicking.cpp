@@ -126,10 +126,16 @@ void Manager::FrameTowersWithin(const Rect& area) {
     const std::optional<Vec3> target = EyeFramingTowersWithin(area);
     if (!target) return;
     const Vec3 eye = Camera3D->Object().Position();
+    if (std::exchange(FramedArea, area) != area) AreaFramedSince = Time::FrameCount();
     Vec3 next = *target;
     if (std::exchange(FramedScreenSize, Screen::Size()) == Screen::Size()) {
-        // The battle's speed does not hurry the camera.
-        next = glm::mix(eye, *target, 1 - std::exp(-Time::UnscaledDelta() / kFramingGlideSeconds));
+        // A glide is seen from its start. The first picture of the screen that asks for a new area shows the
+        // camera where it was, and the time of the frame after it went on building that screen and showing
+        // that picture, which can take a tenth of a second; so the camera sets out only in the frame after
+        // that. The battle's speed does not hurry it.
+        const bool isSettingOut = Time::FrameCount() - AreaFramedSince <= 1;
+        const float seconds = isSettingOut ? 0 : Time::UnscaledDelta();
+        next = glm::mix(eye, *target, 1 - std::exp(-seconds / kFramingGlideSeconds));
         if (glm::distance(next, *target) < kFramingSnap) next = *target;
     }
     if (eye != next) Camera3D->Object().SetPosition(next);
