@@ -112,6 +112,28 @@ TEST_F(Mixer, ASoundBegunBeforeTheDeviceWasOpenGoesOnThroughIt) {
     EXPECT_FALSE(stopped->IsPlaying());
 }
 
+// Decoding a piece of music takes longer than a frame; the frame that starts it, and stops the music before
+// it, must not wait for that, and the music is heard once it is ready.
+TEST_F(Mixer, MusicPlayedForTheFirstTimeDoesNotHoldUpTheFrame) {
+    Open();
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point decodeBegins = Clock::now();
+    Decode(SoundFolder() / "Game.ogg");
+    const Clock::duration decoding = Clock::now() - decodeBegins;
+    const Ref<AudioSource> before = Source("ClickTower", true);
+    before->Play();
+
+    const Ref<AudioSource> music = Source("Game", true);
+    const Clock::time_point playBegins = Clock::now();
+    music->Play();
+    before->Stop();
+    EXPECT_LT(Clock::now() - playBegins, decoding / 4);
+    EXPECT_TRUE(music->IsPlaying());
+    float loudest = 0;
+    for (int tries = 0; tries < 40 && loudest < 0.05; ++tries) loudest = Peak(Recorder::Record(0.25));
+    EXPECT_GT(loudest, 0.05);
+}
+
 TEST_F(Mixer, ASourceIsHeardUnlessMutedOrGone) {
     Open();
     const auto source = Source("ClickTower", true);
