@@ -156,14 +156,15 @@ TEST_F(Mixer, ASourceIsHeardUnlessMutedOrGone) {
 
 TEST_F(Mixer, ALoopStartedPartWayThroughRepeatsTheWholeClipWithoutAGap) {
     Open();
+    const Samples clip = Decode(SoundFolder() / "ClickTower.ogg");
+    Samples twice = clip;
+    twice.insert(twice.end(), clip.begin(), clip.end());
     const auto source = Source("ClickTower", true);
     source->SetPosition(0.1f);
     source->Play();
 
-    const Samples clip = Decode(SoundFolder() / "ClickTower.ogg");
-    Samples twice = clip;
-    twice.insert(twice.end(), clip.begin(), clip.end());
-    const Samples heard = Recorder::Record(3.1 * source->Clip()->Length());
+    // The loop sounds once its clip has been decoded, which may take a while under the sanitizers.
+    const Samples heard = Recorder::Record(4.1 * source->Clip()->Length());
     EXPECT_FALSE(std::ranges::search(heard, twice).empty());
 }
 
