@@ -105,7 +105,7 @@ public:
         sounding->Start = playback;
         sounding->Volume = playback.Volume;
         if (m_decoded.try_emplace(clip).second) m_queue.emplace_back([this, clip] { Decode(clip); });
-        m_queue.emplace_back([this, clip, sounding] { Start(m_decoded.at(clip), *sounding); });
+        m_queue.emplace_back([this, clip, sounding] { Start(clip, *sounding); });
         m_work.notify_one();
         return sounding;
     }
@@ -178,10 +178,12 @@ private:
         decoded.IsDone = true;
     }
 
-    void Start(const Decoded& decoded, Sounding& sounding) {
+    void Start(const std::shared_ptr<AudioClip>& clip, Sounding& sounding) {
         std::span<Uint8> samples;
         {
+            // The frame may be adding clips to the map meanwhile; its entries stay where they are.
             const std::scoped_lock lock(m_guard);
+            const Decoded& decoded = m_decoded.at(clip);
             if (!decoded.Samples) {
                 sounding.HasBegun = true;
                 return;
