@@ -23,4 +23,5 @@ pkg_check_modules(ZIP REQUIRED IMPORTED_TARGET libzip)
 
 find_package(benchmark REQUIRED)
 find_package(GTest REQUIRED)
+find_package(X11 REQUIRED)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -178,6 +178,7 @@ Window::Window(const std::string& title, std::optional<Vec2Int> size)
     SDL_GL_SetSwapInterval(1);  // where this fails, the loop's own pacing is all there is
     m_backend = std::make_unique<GlBackend>();
     m_keepsPicture = KeepPictureInWindow();
+    m_isUnseen = IsUnseenDriver();
     Rendering::SetBackend(m_backend.get());
     UpdateScreenSize();
 }
@@ -220,15 +221,20 @@ bool Window::PollEvents() {
                 break;
         }
     }
+    if (m_swapped) MeasureBuffer();
     return hasAny;
 }
 
 void Window::Present() {
     if (!m_backend->PutInWindow()) return;
     SDL_GL_SwapWindow(m_window.get());
-    // The buffer follows the window's size only once it is drawn into. Asking for its size waits until the
-    // window system has taken in the picture just shown, so it is asked only until it has followed.
-    if (!m_bufferFollowed) FollowBuffer();
+    // A buffer that keeps its picture is measured before the next picture, when the window system has taken
+    // in this one: measuring waits until it has.
+    if (m_keepsPicture && !m_isUnseen) {
+        m_swapped = true;
+    } else if (!m_bufferFollowed) {
+        FollowBuffer();
+    }
 }
 
 Bitmap Window::ReadPixels() const {
@@ -236,6 +242,7 @@ Bitmap Window::ReadPixels() const {
 }
 
 void Window::UpdateScreenSize() {
+    if (m_keepsPicture && !m_isUnseen) return MeasureBuffer();
     Vec2Int pixels;
     SDL_GL_GetDrawableSize(m_window.get(), &pixels.x, &pixels.y);
     Screen::SetSize(pixels.x, pixels.y);
@@ -254,10 +261,25 @@ void Window::FollowBuffer() {
     m_backend->DrawInWindow(buffer);
 }
 
+void Window::MeasureBuffer() {
+    m_swapped = false;
+    // The window's buffer is made anew at the window's size when it is first used after a swap, which may
+    // come before this program hears that the window has a new size. So the screen takes the size of the
+    // buffer, and a picture is drawn in parts only over a buffer known to hold the last one.
+    const Vec2Int buffer = m_backend->MeasureWindowBuffer();
+    if (buffer == m_buffer) return;
+    m_buffer = buffer;
+    m_backend->ForgetShown();
+    m_backend->DrawInWindow(buffer);
+    Screen::SetSize(buffer.x, buffer.y);
+}
+
 void Window::HandleWindowEvent(int event) {
     switch (event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            // The window's buffer is made anew, even where it comes back to the size it had.
+            // The window's buffer is made anew, even where it comes back to the size it had. One that keeps
+            // its picture follows the window only after a swap, which forgetting what was shown brings about
+            // even where nothing changes.
             m_backend->ForgetShown();
             return UpdateScreenSize();
         case SDL_WINDOWEVENT_MINIMIZED:

@@ -52,6 +52,9 @@ private:
     void UpdateScreenSize();
     // Tells the back end how large the window's buffer is, where it can draw into it.
     void FollowBuffer();
+    // Where the buffer keeps its picture: measures it after a swap, which may have made it anew at the
+    // window's size, and makes the screen as large as it is.
+    void MeasureBuffer();
     void HandleWindowEvent(int event);
     Vec2 ToScreenPoint(int x, int y) const;
 
@@ -60,7 +63,10 @@ private:
     std::unique_ptr<void, void (*)(void*)> m_context;
     std::unique_ptr<GlBackend> m_backend;
     bool m_keepsPicture = false;    // from one swap to the next
-    bool m_bufferFollowed = false;  // the buffer has come to the window's size
+    bool m_isUnseen = false;        // drawn into a buffer that is never swapped
+    bool m_bufferFollowed = false;  // the buffer has come to the window's size, where it is unseen
+    bool m_swapped = false;         // since the buffer was last measured
+    Vec2Int m_buffer{};             // as last measured
     bool m_isMinimized = false;
     bool m_isHidden = false;
     bool m_hasFocus = true;

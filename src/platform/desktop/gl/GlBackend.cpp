@@ -1,8 +1,10 @@
 #include "platform/desktop/gl/GlBackend.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <limits>
 #include <optional>
@@ -924,6 +926,30 @@ void GlBackend::DrawInWindow(std::optional<Vec2Int> buffer) {
 
 bool GlBackend::PutInWindow() {
     return m_painter->PutInWindow();
+}
+
+Vec2Int GlBackend::MeasureWindowBuffer() const {
+    std::array<GLint, 2> most{};
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, most.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    // The renderer clips a read to the size that the buffer had before the read brought it up to date, so
+    // the first read is of a pixel that any buffer has.
+    std::uint32_t first = 0;
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &first);
+    // Reading leaves alone what lies beyond the buffer. Filled with two marks in turn, a pixel that keeps
+    // both lies beyond it, as no pixel of the buffer can read as both.
+    const auto length = [](int most, bool across) {
+        std::vector<std::uint32_t> read(most), again(most);
+        for (auto [pixels, mark] : {std::pair(&read, 0u), std::pair(&again, ~0u)}) {
+            std::ranges::fill(*pixels, mark);
+            glReadPixels(0, 0, across ? most : 1, across ? 1 : most, GL_RGBA, GL_UNSIGNED_BYTE,
+                         pixels->data());
+        }
+        int inside = 0;
+        while (inside < most && (read[inside] != 0u || again[inside] != ~0u)) ++inside;
+        return inside;
+    };
+    return {length(most[0], true), length(most[1], false)};
 }
 
 void GlBackend::ForgetShown() {
