@@ -23,6 +23,9 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 
 namespace Game {
 namespace {
@@ -115,8 +118,26 @@ public:
         if (!m_display) throw std::runtime_error("cannot open the display " + name);
         // A window that is not on the screen, as while it is minimised, cannot be grabbed: that is no fault.
         XSetErrorHandler([](::Display*, XErrorEvent*) { return 0; });
+        // Grabs go through memory shared with the server, which copies a large window in a few
+        // milliseconds, where sending it takes tens.
+        const int screen = DefaultScreen(m_display);
+        if (!XShmQueryExtension(m_display) || DefaultDepth(m_display, screen) != 24)
+            throw std::runtime_error("the display shares no memory, or has no 24-bit colour");
+        const auto bytes =
+            std::size_t{4} * DisplayWidth(m_display, screen) * DisplayHeight(m_display, screen);
+        m_shared.shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+        m_shared.shmaddr = static_cast<char*>(shmat(m_shared.shmid, nullptr, 0));
+        m_shared.readOnly = False;
+        const bool attached = XShmAttach(m_display, &m_shared) && XSync(m_display, False);
+        // Gone once both sides let go of it.
+        shmctl(m_shared.shmid, IPC_RMID, nullptr);
+        if (!attached) throw std::runtime_error("the display cannot share memory");
     }
-    ~DesktopView() { XCloseDisplay(m_display); }
+    ~DesktopView() {
+        XShmDetach(m_display, &m_shared);
+        XCloseDisplay(m_display);
+        shmdt(m_shared.shmaddr);
+    }
     DesktopView(const DesktopView&) = delete;
     DesktopView& operator=(const DesktopView&) = delete;
 
@@ -181,10 +202,12 @@ public:
         grab.Width = end.x - grab.Origin.x;
         grab.Height = end.y - grab.Origin.y;
         if (grab.Width <= 0 || grab.Height <= 0) return std::nullopt;
-        XImage* image = XGetImage(m_display, window, 0, 0, grab.Width, grab.Height, AllPlanes, ZPixmap);
+        XImage* image = XShmCreateImage(m_display, DefaultVisual(m_display, DefaultScreen(m_display)), 24,
+                                        ZPixmap, m_shared.shmaddr, &m_shared, grab.Width, grab.Height);
         if (!image) return std::nullopt;
+        const bool taken = XShmGetImage(m_display, window, image, 0, 0, AllPlanes);
         grab.Rgb.reserve(std::size_t{3} * grab.Columns() * grab.Rows());
-        for (int y = 0; y < grab.Height; y += Grab::kStride) {
+        for (int y = 0; taken && y < grab.Height; y += Grab::kStride) {
             for (int x = 0; x < grab.Width; x += Grab::kStride) {
                 const unsigned long pixel = XGetPixel(image, x, y);
                 grab.Rgb.insert(grab.Rgb.end(),
@@ -192,7 +215,10 @@ public:
                                  static_cast<std::uint8_t>(pixel >> 8), static_cast<std::uint8_t>(pixel)});
             }
         }
+        // The pixels are the shared memory's, and stay.
+        image->data = nullptr;
         XDestroyImage(image);
+        if (!taken) return std::nullopt;
         return grab;
     }
 
@@ -252,6 +278,7 @@ public:
 
 private:
     ::Display* m_display;
+    mutable XShmSegmentInfo m_shared{};  // which Xlib takes as its own to change
 };
 
 // The real program in a virtual display under a window manager, played as a player would and changed as a
