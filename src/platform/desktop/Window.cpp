@@ -10,6 +10,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "platform/core/Log.h"
 #include "platform/desktop/QuietProbe.h"
 #include "platform/desktop/gl/GlBackend.h"
 #include "platform/input/Input.h"
@@ -266,7 +267,15 @@ void Window::MeasureBuffer() {
     // The window's buffer is made anew at the window's size when it is first used after a swap, which may
     // come before this program hears that the window has a new size. So the screen takes the size of the
     // buffer, and a picture is drawn in parts only over a buffer known to hold the last one.
-    const Vec2Int buffer = m_backend->MeasureWindowBuffer();
+    const std::optional<Vec2Int> measured = m_backend->MeasureWindowBuffer();
+    if (!measured) {
+        // Then the picture cannot be known to be the buffer's: it is drawn apart and copied in whole.
+        Log::Warning("The window's buffer cannot be measured; every picture is copied into it whole");
+        m_keepsPicture = false;
+        m_backend->ForgetShown();
+        return UpdateScreenSize();
+    }
+    const Vec2Int buffer = *measured;
     if (buffer == m_buffer) return;
     m_buffer = buffer;
     m_backend->ForgetShown();

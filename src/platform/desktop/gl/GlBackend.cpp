@@ -928,7 +928,7 @@ bool GlBackend::PutInWindow() {
     return m_painter->PutInWindow();
 }
 
-Vec2Int GlBackend::MeasureWindowBuffer() const {
+std::optional<Vec2Int> GlBackend::MeasureWindowBuffer() const {
     std::array<GLint, 2> most{};
     glGetIntegerv(GL_MAX_VIEWPORT_DIMS, most.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
@@ -949,7 +949,10 @@ Vec2Int GlBackend::MeasureWindowBuffer() const {
         while (inside < most && (read[inside] != 0u || again[inside] != ~0u)) ++inside;
         return inside;
     };
-    return {length(most[0], true), length(most[1], false)};
+    const Vec2Int buffer{length(most[0], true), length(most[1], false)};
+    // A renderer that writes beyond the buffer as it reads gives no measure.
+    if (buffer.x <= 0 || buffer.y <= 0 || buffer.x >= most[0] || buffer.y >= most[1]) return std::nullopt;
+    return buffer;
 }
 
 void GlBackend::ForgetShown() {

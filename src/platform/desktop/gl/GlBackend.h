@@ -37,7 +37,8 @@ public:
     void DrawInWindow(std::optional<Vec2Int> buffer);
     // The size of the window's buffer, found by reading from it. A buffer that keeps its picture takes the
     // window's size, made anew, when it is first used after a swap; this use of it is then the first.
-    Vec2Int MeasureWindowBuffer() const;
+    // Nothing where the renderer does not leave alone what a read finds beyond the buffer.
+    std::optional<Vec2Int> MeasureWindowBuffer() const;
 
     // Puts the picture drawn last into the window's back buffer, and says whether the window is still to be
     // given it: a picture that the window shows already is not copied and swapped in again.
