@@ -9,6 +9,7 @@
 #include "Scripts/SmallGame/Battle/Entity/Contexs.h"
 #include "Scripts/SmallGame/Battle/Entity/GameContex.h"
 #include "Scripts/SmallGame/Battle/Utils/TimeUtils.h"
+#include "levels/Outline.h"
 #include "levels/Rules.h"
 #include "levels/Workers.h"
 #include "levels/design/Drawings.h"
@@ -57,6 +58,21 @@ TEST_F(LevelTools, TheRulesNameWhatIsWrong) {
     Stage stage;
     EXPECT_THAT(FieldFaults(stage, Duel()), IsEmpty());
     EXPECT_THAT(ScreenFaults(stage, Duel()), IsEmpty());
+    // A road may pass a column from a tower, or three rows behind a young one, but not over the edge of a
+    // tower that stands askew to it nor under the overlay of one just in front of it.
+    const auto triangle = [](Cell own, Cell foe, Cell neutral) {
+        Layout layout;
+        layout.AddTower(own, 1, kPlayer, 8);
+        layout.AddTower(foe, 1, kFirstOpponent, 8);
+        layout.AddTower(neutral, 1, kNeutral, 9);
+        return layout;
+    };
+    EXPECT_THAT(ScreenFaults(stage, triangle({0, -5}, {0, 5}, {1, 0})), IsEmpty());
+    EXPECT_THAT(ScreenFaults(stage, triangle({-4, 3}, {4, 3}, {0, 0})), IsEmpty());
+    EXPECT_THAT(ScreenFaults(stage, triangle({-2, -6}, {0, 6}, {0, 2})),
+                ElementsAre(HasSubstr("the road (-2, -6)-(0, 6) crosses (0, 2)")));
+    EXPECT_THAT(ScreenFaults(stage, triangle({-4, 2}, {4, 2}, {0, 0})),
+                ElementsAre(HasSubstr("the road (-4, 2)-(4, 2) crosses (0, 0)")));
     for (const auto& [spoil, check, fault] : cases) {
         Layout layout = Duel();
         spoil(layout);
@@ -94,6 +110,23 @@ TEST_F(LevelTools, AnUnseenBattleGoesAsTheRealOneDoes) {
     LoseBattle();
     const auto ticks = static_cast<float>(SmallGame::Contexs::Server().Game().Time()->Tick);
     EXPECT_NEAR(ticks, unseen.Seconds / SmallGame::TimeUtils::DefaultFrameTime, 0.5);
+}
+
+// Each pair has bounding boxes that overlap, which is what a rough test would go by.
+TEST(Outlines, OverlapOnlyWhereTheyShareArea) {
+    const Outline square = OutlineOf(platform::Rect{0, 0, 2, 2});
+    const Outline diamond = ConvexHull({{3, 1}, {4, 0}, {5, 1}, {4, 2}, {4, 1}, {3, 1}});
+    ASSERT_EQ(diamond.size(), 4U);
+    const auto slab = [](float offset) {
+        return ConvexHull({{offset, 0}, {offset + 1, 0}, {offset + 3, 2}, {offset + 2, 2}});
+    };
+    EXPECT_TRUE(Overlap(square, slab(0)));
+    EXPECT_TRUE(Overlap(slab(0), square));
+    EXPECT_FALSE(Overlap(square, ConvexHull({{1.5f, 2.6f}, {2.6f, 1.5f}, {3, 3}})));
+    EXPECT_FALSE(Overlap(diamond, slab(0.9f)));
+    EXPECT_TRUE(Overlap(diamond, slab(2)));
+    EXPECT_TRUE(Overlap(square, OutlineOf(platform::Rect{0.5f, 0.5f, 0.5f, 0.5f})));
+    EXPECT_FALSE(Overlap(square, OutlineOf(platform::Rect{2, 0, 1, 1})));
 }
 
 TEST(Drawings, AMalformedOneNamesItsLine) {

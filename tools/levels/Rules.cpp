@@ -111,6 +111,24 @@ Faults GuidedRoadFaults(Stage& stage, const Layout& layout, const SmallGame::Lev
     return faults;
 }
 
+// A road that may be laid must not be drawn over a third tower, as the level begins, nor over its overlay.
+void CheckRoads(const Picture& picture, const std::string& screenName, Faults& faults) {
+    const std::vector<Silhouette>& towers = picture.Towers;
+    for (const RoadArea& road : picture.Roads) {
+        for (int other = 0; other < std::ssize(towers); ++other) {
+            const Silhouette& tower = towers[other];
+            if (other == road.From || other == road.To ||
+                (!levels::Overlap(road.Shape, tower.Shape) &&
+                 !levels::Overlap(road.Shape, OutlineOf(tower.Overlay)))) {
+                continue;
+            }
+            faults.push_back(fmt::format("{}, the road {}-{} crosses {}", screenName,
+                                         Name(towers[road.From].At), Name(towers[road.To].At),
+                                         Name(tower.At)));
+        }
+    }
+}
+
 }  // namespace
 
 Faults FieldFaults(Stage& stage, const Layout& layout) {
@@ -130,11 +148,12 @@ Faults FieldFaults(Stage& stage, const Layout& layout) {
 Faults ScreenFaults(Stage& stage, const Layout& layout) {
     Faults faults;
     for (const Vec2Int& size : kScreens) {
-        const std::vector<Silhouette> towers = stage.Silhouettes(layout, size);
+        const std::vector<Silhouette> towers = stage.Look(layout, size, Heights::Full).Towers;
         const std::vector<Rect> hud = stage.HudAreas();
         const Rect screen = Rect::FromCorners({0, 0}, size);
+        const std::string screenName = fmt::format("at {}x{}", size.x, size.y);
         for (const Silhouette& tower : towers) {
-            const std::string where = fmt::format("at {}x{}, {}", size.x, size.y, Name(tower.At));
+            const std::string where = fmt::format("{}, {}", screenName, Name(tower.At));
             if (!IsClear(tower.Body, screen, hud) || !IsClear(tower.Overlay, screen, hud)) {
                 faults.push_back(where + " is off the screen or under the HUD");
             }
@@ -146,6 +165,7 @@ Faults ScreenFaults(Stage& stage, const Layout& layout) {
                 }
             }
         }
+        CheckRoads(stage.Look(layout, size, Heights::AsTheyBegin), screenName, faults);
         if (!faults.empty()) break;
     }
     return faults;

@@ -15,7 +15,8 @@ using Faults = std::vector<std::string>;
 Faults FieldFaults(Stage& stage, const Layout& layout);
 
 // At full height, on any screen from 9:16 to 9:21, every tower and its overlay are in view, clear of the
-// HUD, and no overlay covers another tower or overlay.
+// HUD, and no overlay covers another tower or overlay. As the level begins, no road between two towers in
+// sight of each other is drawn over a third or its overlay.
 Faults ScreenFaults(Stage& stage, const Layout& layout);
 
 // The level has the towers and the lines of sight that its guidance expects, if it has one.

@@ -1,5 +1,6 @@
 #include "levels/Stage.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <limits>
@@ -18,6 +19,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/assets/Mesh.h"
 #include "platform/render/components/MeshRenderer.h"
+#include "platform/render/components/SpriteRenderer.h"
 #include "platform/scene/Frame.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/widgets/Label.h"
@@ -45,16 +47,34 @@ private:
     Vec2 m_max{std::numeric_limits<float>::lowest()};
 };
 
-// The solid parts of the model; its shadow hides nothing.
-Rect BodyArea(const SmallGame::Manager& manager, const SceneObject& tower) {
-    Bounds bounds;
-    for (const auto& renderer : tower.GetComponentsInChildren<MeshRenderer>()) {
+// The corners of the solid parts of a model in the world; its shadow hides nothing.
+std::vector<Vec3> SolidCorners(const SceneObject& model) {
+    std::vector<Vec3> corners;
+    for (const auto& renderer : model.GetComponentsInChildren<MeshRenderer>()) {
         for (const MeshVertex& vertex : renderer->SharedMesh->Vertices()) {
-            const Vec3 point = renderer->Object().ToWorld(vertex.Position);
-            if (vertex.Tint.A == 255) bounds.Add(manager.WorldToScreenPos(point));
+            if (vertex.Tint.A == 255) corners.push_back(renderer->Object().ToWorld(vertex.Position));
         }
     }
+    return corners;
+}
+
+std::vector<Vec2> OnScreen(const SmallGame::Manager& manager, const std::vector<Vec3>& corners) {
+    std::vector<Vec2> points;
+    for (const Vec3& corner : corners) points.emplace_back(manager.WorldToScreenPos(corner));
+    return points;
+}
+
+Rect AreaAround(const std::vector<Vec2>& points) {
+    Bounds bounds;
+    for (Vec2 point : points) bounds.Add(point);
     return bounds.Area();
+}
+
+float RoadWidth(SmallGame::Manager& manager) {
+    const Ref<SceneObject> road = manager.InstantiateObject(SmallGame::UnitID::Line, nullptr, 0);
+    const float width = NamedChild<SpriteRenderer>(*road, "F_Bg")->Size.x;
+    manager.DestroyGO(road, SmallGame::UnitID::Line);
+    return width;
 }
 
 Rect OverlayArea(const SceneObject& entry) {
@@ -77,6 +97,7 @@ Stage::Stage() {
     Manager().CreateScene({}, "", "");
     const Ref<SceneObject> root = Game::ResLoader::Create("UIRoot", nullptr);
     m_hud = Game::ResLoader::Create("UIPanel/GamePanel", root->FindDescendant("Low"));
+    m_roadWidth = RoadWidth(Manager());
 }
 
 void Stage::Show(const Layout& layout) {
@@ -105,23 +126,44 @@ Survey Stage::Measure(const Layout& layout) {
     return survey;
 }
 
-std::vector<Silhouette> Stage::Silhouettes(Layout layout, Vec2Int screenSize) {
+Picture Stage::Look(Layout layout, Vec2Int screenSize, Heights heights) {
     SmallGame::Manager& manager = Manager();
-    for (Unit& tower : layout.Towers) tower.level = manager.MaxLevel;
+    if (heights == Heights::Full) {
+        for (Unit& tower : layout.Towers) tower.level = manager.MaxLevel;
+    }
     Screen::SetSize(screenSize.x, screenSize.y);
     Show(layout);
 
     // The overlay has an entry for each tower, in the same order.
     const auto& overlay = manager.World().UniqueData<SmallGame::Helper>().infoCanvas;
     const Ref<SceneObject> entries = NamedChild(overlay->Object(), "F_IconParent");
-    std::vector<Silhouette> silhouettes;
-    for (const auto& tower : manager.GetTowers()) {
-        const SceneObject& entry = entries->Child(static_cast<int>(silhouettes.size()));
+    const auto towers = manager.GetTowers();
+    Picture picture;
+    for (const auto& tower : towers) {
+        const SceneObject& entry = entries->Child(static_cast<int>(picture.Towers.size()));
         const Vec3 foot = manager.WorldToScreenPos(tower->transform()->Position());
-        silhouettes.push_back(
-            {CellOf(*tower->info), BodyArea(manager, *tower->transform()), OverlayArea(entry), foot.y});
+        const std::vector<Vec2> body = OnScreen(manager, SolidCorners(*tower->transform()));
+        picture.Towers.push_back(
+            {CellOf(*tower->info), AreaAround(body), ConvexHull(body), OverlayArea(entry), foot.y});
     }
-    return silhouettes;
+    for (int from = 0; from < std::ssize(towers); ++from) {
+        for (int to = from + 1; to < std::ssize(towers); ++to) {
+            if (!manager.IsOriginCanLink(*towers[from]->info, *towers[to]->info) &&
+                !manager.IsOriginCanLink(*towers[to]->info, *towers[from]->info)) {
+                continue;
+            }
+            picture.Roads.push_back(Road(from, to, SmallGame::Manager::GetTowerCenterPos(*towers[from]),
+                                         SmallGame::Manager::GetTowerCenterPos(*towers[to])));
+        }
+    }
+    return picture;
+}
+
+// A road lies on the ground between the two centres, as wide as its sprite.
+RoadArea Stage::Road(int from, int to, Vec3 start, Vec3 end) const {
+    const Vec3 along = Normalized(Vec3(end.x - start.x, 0, end.z - start.z));
+    const Vec3 side = Vec3(-along.z, 0, along.x) * (m_roadWidth / 2);
+    return {from, to, ConvexHull(OnScreen(Manager(), {start + side, start - side, end + side, end - side}))};
 }
 
 std::vector<Rect> Stage::HudAreas() const {

@@ -6,6 +6,7 @@
 
 #include "Scripts/SmallGame/Display/GameData.h"
 #include "levels/Layout.h"
+#include "levels/Outline.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
@@ -29,9 +30,28 @@ struct Survey {
 struct Silhouette {
     Cell At;
     platform::Rect Body;
+    // The solid parts, closer than `Body` to a round tower.
+    Outline Shape;
     platform::Rect Overlay;
     // The height on screen of the point it stands on. Below that there is only its plinth.
     float Foot = 0;
+};
+
+// The screen area of a road that two towers may lay. The towers are named by their places in the picture's
+// list.
+struct RoadArea {
+    int From = 0;
+    int To = 0;
+    Outline Shape;
+};
+
+// How tall the towers of a picture stand.
+enum class Heights { AsTheyBegin, Full };
+
+struct Picture {
+    std::vector<Silhouette> Towers;
+    // One for each pair of towers in sight of each other.
+    std::vector<RoadArea> Roads;
 };
 
 // The game's own battle scene and HUD, on which layouts are built to be measured. It needs a runtime with
@@ -46,16 +66,19 @@ public:
     void SetTitle(std::string title) const;
     Survey Measure(const Layout& layout);
 
-    // For a screen of that size, with every tower grown to its full height.
-    std::vector<Silhouette> Silhouettes(Layout layout, platform::Vec2Int screenSize);
+    // What the level looks like on a screen of that size.
+    Picture Look(Layout layout, platform::Vec2Int screenSize, Heights heights);
     // The areas that the HUD takes on the present screen.
     std::vector<platform::Rect> HudAreas() const;
 
     SmallGame::Manager& Manager() const { return m_game->Manager(); }
 
 private:
+    RoadArea Road(int from, int to, platform::Vec3 start, platform::Vec3 end) const;
+
     std::unique_ptr<SmallGame::GameData> m_game;
     platform::Ref<platform::SceneObject> m_hud;
+    float m_roadWidth = 0;
 };
 
 // Registers the platform's and the game's types with a new runtime, runs `program` with the arguments after
