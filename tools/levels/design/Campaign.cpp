@@ -17,6 +17,7 @@ constexpr int kWaveLength = 10;
 constexpr int kFamilies = static_cast<int>(Family::FreeForAll) + 1;
 // A family rests for this many levels after it was used.
 constexpr int kFamilyRest = 5;
+constexpr int kMostTowers = 9;
 
 // A stretch of the campaign, with the number of gentle and of hard levels in each of its waves.
 struct Chapter {
@@ -42,11 +43,9 @@ Family PickFamily(const std::vector<Brief>& earlier, Random& random) {
     }
 }
 
-// Only parade order packs the field; the other families need their room for rocks.
-int FitTowers(int wanted, Family family) {
-    if (family == Family::Lattice) return wanted >= 11 ? std::min(wanted + 3, 15) : wanted;
-    return std::min(wanted,
-                    family == Family::Siege || family == Family::Gates || family == Family::Ring ? 12 : 13);
+// With more towers the field has no room for every road to keep clear of the towers that it passes.
+int FitTowers(int wanted) {
+    return std::min(wanted, kMostTowers);
 }
 
 int PickOpponents(const Brief& brief, Random& random) {
@@ -75,7 +74,7 @@ std::vector<Brief> PlanCampaign() {
         brief.Progress = std::sqrt(static_cast<float>(level - kFirstGenerated) /
                                    static_cast<float>(Config::MaxLevel() - kFirstGenerated));
         const float towers = 5.5f + brief.Progress * (2.5f + 4 * swell) + random.Range(0.0f, 3.0f);
-        brief.Towers = FitTowers(static_cast<int>(towers), brief.Shape);
+        brief.Towers = FitTowers(static_cast<int>(towers));
         brief.Opponents = PickOpponents(brief, random);
         brief.Kinds = random.Range(2, brief.Towers > 8 ? 5 : 4);
         brief.Pressure = 0.7f + 0.35f * brief.Progress + swell * (0.2f + 0.3f * brief.Progress);

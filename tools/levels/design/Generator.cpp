@@ -110,6 +110,7 @@ void PlaceVillagers(const Sketch& sketch, Layout& layout, Random& random) {
 Layout Generate(const Brief& brief, int seed) {
     Random random(static_cast<std::uint64_t>(brief.Level) << 32 | static_cast<std::uint32_t>(seed));
     Sketch sketch = DrawSketch(brief, random);
+    sketch.BlockRoadsInTheWay();
     const Armies armies = RaiseArmies(brief, sketch, random);
     sketch.Spread(kPlayer, armies.OwnTowers);
     for (int camp = kFirstOpponent; camp < kFirstOpponent + brief.Opponents; ++camp) {

@@ -1,9 +1,11 @@
 #include "levels/design/Sketch.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <limits>
 #include <map>
+#include <utility>
 
 namespace levels {
 
@@ -18,6 +20,9 @@ constexpr int kTries = 40;
 // predictable.
 constexpr int kScatterChoices = 4;
 constexpr int kLongLineChoices = 5;
+// Where on a line of sight a rock may stand to block it: in twelfths of its length from its middle, the
+// nearest first.
+constexpr std::array kBlockSteps{0, -1, 1, -2, 2, -3, 3};
 
 bool IsOnField(Cell cell) {
     return std::abs(cell.x) <= kHalfWidth && std::abs(cell.y) <= kHalfDepth;
@@ -38,6 +43,38 @@ float DistanceToLine(Cell cell, Cell from, Cell to) {
     const Vec2 along(to - from);
     const float share = glm::dot(Vec2(cell - from), along) / glm::dot(along, along);
     return glm::distance(Vec2(cell), Vec2(from) + along * std::clamp(share, 0.0f, 1.0f));
+}
+
+// Whether something there blocks the sight between two towers.
+bool StandsBetween(Cell cell, Cell from, Cell to) {
+    return cell != from && cell != to && DistanceToLine(cell, from, to) < 0.5f;
+}
+
+// Whether a road between two towers would pass too close to a third to keep clear of it once it grows, and of
+// its overlay. Seen from the south, a full-grown tower and its overlay take about two columns on screen, from
+// two rows in front of the tower to three behind it, and lean away from the middle.
+bool IsInTheWay(Cell tower, Cell from, Cell to) {
+    constexpr float kInward = 0.95f;
+    constexpr float kOutward = 1.05f;
+    const Vec2 low = Vec2(tower) - Vec2(tower.x < 0 ? kOutward : kInward, 1.9f);
+    const Vec2 high = Vec2(tower) + Vec2(tower.x > 0 ? kOutward : kInward, 3.2f);
+    const Vec2 start(from);
+    const Vec2 along(to - from);
+    // Clips the road to the area, one axis at a time.
+    float enter = 0;
+    float leave = 1;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (along[axis] == 0) {
+            if (start[axis] <= low[axis] || start[axis] >= high[axis]) return false;
+            continue;
+        }
+        float near = (low[axis] - start[axis]) / along[axis];
+        float far = (high[axis] - start[axis]) / along[axis];
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+    }
+    return enter < leave;
 }
 
 Cell Mirrored(Cell cell) {
@@ -108,13 +145,18 @@ int Sketch::DistanceToTowers(Cell cell) const {
 void Sketch::Scatter(int total, Cell from, Cell to, Random& random) {
     for (;;) {
         std::vector<Cell> free;
+        std::vector<Cell> clear;
         for (int y = from.y; y <= to.y; ++y) {
             for (int x = from.x; x <= to.x; ++x) {
                 const bool isWanted = Count() + std::ssize(ImagesOf({x, y})) <= total;
-                if (isWanted && HasRoomForTower({x, y})) free.emplace_back(x, y);
+                if (!isWanted || !HasRoomForTower({x, y})) continue;
+                free.emplace_back(x, y);
+                if (KeepsRoadsClear({x, y})) clear.emplace_back(x, y);
             }
         }
         if (free.empty()) return;
+        // A crowded field may have no room left that keeps clear of the roads, and the tuner then judges.
+        if (!clear.empty()) free = std::move(clear);
 
         std::vector<Cell> choices(kScatterChoices);
         for (Cell& choice : choices) choice = free[random.Range(0, static_cast<int>(free.size()))];
@@ -122,13 +164,33 @@ void Sketch::Scatter(int total, Cell from, Cell to, Random& random) {
     }
 }
 
+bool Sketch::KeepsRoadsClear(Cell cell) const {
+    const std::vector<Cell> added = ImagesOf(cell);
+    std::vector<Cell> towers = added;
+    for (const Site& site : m_sites) towers.push_back(site.At);
+    const auto isNew = [&](Cell tower) { return std::ranges::count(added, tower) > 0; };
+    const auto isOpen = [&](Cell a, Cell b) {
+        const auto blocks = [&](Cell other) { return StandsBetween(other, a, b); };
+        return std::ranges::none_of(towers, blocks) && std::ranges::none_of(m_rocks, blocks);
+    };
+    // Only the roads that begin at a new tower, or that pass one, can have changed.
+    for (auto a = towers.begin(); a != towers.end(); ++a) {
+        for (auto b = a + 1; b != towers.end(); ++b) {
+            const bool isNewRoad = isNew(*a) || isNew(*b);
+            for (const Cell& other : towers) {
+                if (other == *a || other == *b || !(isNewRoad || isNew(other))) continue;
+                if (IsInTheWay(other, *a, *b) && isOpen(*a, *b)) return false;
+            }
+        }
+    }
+    return true;
+}
+
 std::vector<Sketch::Line> Sketch::OpenLines() const {
     std::vector<Line> lines;
     for (auto a = m_sites.begin(); a != m_sites.end(); ++a) {
         for (auto b = a + 1; b != m_sites.end(); ++b) {
-            const auto blocks = [&](Cell cell) {
-                return cell != a->At && cell != b->At && DistanceToLine(cell, a->At, b->At) < 0.5f;
-            };
+            const auto blocks = [&](Cell cell) { return StandsBetween(cell, a->At, b->At); };
             if (std::ranges::any_of(m_rocks, blocks) || std::ranges::any_of(m_sites, blocks, &Site::At))
                 continue;
             lines.push_back({a->At, b->At});
@@ -150,6 +212,27 @@ void Sketch::BreakLongLines(int walls, Random& random) {
         const int before = random.Range(0, 2);
         const int after = random.Range(1 - before, 2);
         if (AddWall(middle - across * before, middle + across * after)) --walls;
+    }
+}
+
+void Sketch::BlockRoadsInTheWay() {
+    const auto isInTheWay = [&](const Line& line) {
+        return std::ranges::any_of(m_sites, [&](const Site& site) {
+            return site.At != line.From && site.At != line.To && IsInTheWay(site.At, line.From, line.To);
+        });
+    };
+    // The first cell on the line, from its middle outwards, where a rock has room.
+    const auto block = [&](const Line& line) {
+        const Vec2 along(line.To - line.From);
+        return std::ranges::any_of(kBlockSteps, [&](int step) {
+            const Cell cell(glm::round(Vec2(line.From) + along * (0.5f + static_cast<float>(step) / 12)));
+            return DistanceToLine(cell, line.From, line.To) < 0.5f && AddWall(cell, cell);
+        });
+    };
+    for (int tries = 0; tries < kTries; ++tries) {
+        const std::vector<Line> lines = OpenLines();
+        if (std::ranges::none_of(lines, [&](const Line& line) { return isInTheWay(line) && block(line); }))
+            return;
     }
 }
 

@@ -32,11 +32,14 @@ public:
     // Fills the rectangle between two corners with rocks.
     bool AddWall(Cell from, Cell to);
 
-    // Adds towers between the two corners, each well away from the others, until there are `total` or no
-    // more fit.
+    // Adds towers between the two corners, each well away from the others and from the roads between them,
+    // until there are `total` or no more fit.
     void Scatter(int total, Cell from, Cell to, platform::Random& random);
     // Puts short walls across some of the longest lines of sight, so that fronts form.
     void BreakLongLines(int walls, platform::Random& random);
+    // Puts a rock on each line of sight that passes too close to another tower to draw a road along, while
+    // there is room for one.
+    void BlockRoadsInTheWay();
 
     // Does nothing for a cell without a tower.
     void MakeHome(Cell cell, int camp);
@@ -58,6 +61,8 @@ private:
     std::vector<Cell> ImagesOf(Cell cell) const;
     bool HasRoomForTower(Cell cell) const;
     bool HasRoomForRock(Cell cell) const;
+    // Whether a tower there, and at its images, would leave every road clear of the towers beside it.
+    bool KeepsRoadsClear(Cell cell) const;
     int DistanceToTowers(Cell cell) const;
     // To the nearest home whose camp is accepted.
     template <class Accept>

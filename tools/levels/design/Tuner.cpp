@@ -14,7 +14,7 @@ namespace {
 
 using Settled = std::map<int, Layout>;
 
-constexpr int kMostTries = 10000;
+constexpr int kMostTries = 30000;
 constexpr int kLeastWidth = 6;
 constexpr int kMostRocks = 16;
 
