@@ -383,11 +383,12 @@ INSTANTIATE_TEST_SUITE_P(Windows, Pictures, testing::Values(Vec2Int(540, 960), V
 // The longest sequences, in the largest window only.
 class LargePictures : public Pictures {};
 
-// Twelve towers, taken one by one while soldiers die about them, and the result over them. A picture of this
-// size takes several times as long to compare as to play, and the battle runs for a minute, so only every
-// eighth is: with every sixth, the sanitizers' build took nine of the fifteen minutes a test may take.
+// Nine towers against three opponents, taken one by one while soldiers die about them, and the result over
+// them. A picture of this size takes several times as long to compare as to play, and the battle runs for a
+// minute, so only every eighth is: with every sixth, the sanitizers' build took nine of the fifteen minutes a
+// test may take.
 TEST_P(LargePictures, AWonBattleAtALargeLevelMatchesDrawnWhole) {
-    PlayTheOpening(250, 8);
+    PlayTheOpening(212, 8);
     Fight(kLongestFight);
     ShowResult("F_Success");
 }
