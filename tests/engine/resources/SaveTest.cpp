@@ -172,4 +172,22 @@ TEST_F(Saves, CopyingMakesTheFolderOverwritesAndIgnoresAMissingSource) {
     EXPECT_FALSE(FEPath::CreateDirectory(File.parent_path()));
 }
 
+TEST_F(Saves, CopyingNeverWritesThroughALinkInPlaceOfItsDraft) {
+    namespace fs = std::filesystem;
+    const fs::path source = DataFolder() / "source";
+    const fs::path theirs = DataFolder() / "theirs";
+    WriteFile(source, "ours");
+    fs::create_directories(File.parent_path());
+    for (const bool theirsExists : {true, false}) {
+        SCOPED_TRACE(theirsExists ? "to a file" : "to nothing");
+        fs::remove(theirs);
+        if (theirsExists) WriteFile(theirs, "theirs");
+        fs::create_symlink(theirs, fs::path(File) += ".new");
+        FEPath::Copy(source, File);
+        EXPECT_EQ(fs::exists(theirs) ? ReadFile(theirs) : "nothing", theirsExists ? "theirs" : "nothing");
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File)));
+        EXPECT_EQ(ReadFile(File), "ours");
+    }
+}
+
 }  // namespace
